@@ -1,0 +1,94 @@
+#include "Application.h"
+
+#include "EventLoop.h"
+#include "Platform.h"
+#include "Window.h"
+#include "WindowRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Application* Application::current_ = nullptr;
+
+namespace {
+const char* const standardEditItems[] = {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"};
+}
+
+Application::Application() {
+    if (current_ != nullptr) throw std::logic_error("a second application object");
+    current_ = this;
+}
+
+Application::~Application() { current_ = nullptr; }
+
+void Application::AddMenuHandler(const std::string& itemName, MenuHandler handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+void Application::start(const std::function<void()>& makeDefaultWindow) {
+    makeDefaultWindow();
+    EventLoop::instance().post([this] { Event_Open(); });
+}
+
+int Application::run(const std::function<void()>& makeDefaultWindow) {
+    start(makeDefaultWindow);
+    platform().runEventLoop();
+    WindowRegistry::clear();
+    EventLoop::instance().reset();
+    return 0;
+}
+
+void Application::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    if (Event_CancelClose()) {
+        quitting_ = false;
+        return;
+    }
+    // Front to back: the newest window first.
+    auto open = WindowRegistry::openWindows();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if (WindowRegistry::find((*it)->className()) != *it) continue; // closed by an earlier one
+        if (!(*it)->requestClose(true)) {
+            quitting_ = false;
+            return;
+        }
+    }
+    platform().exitEventLoop();
+}
+
+void Application::activated() {
+    if (active_) return;
+    active_ = true;
+    EventLoop::Busy handling;
+    Event_Activate();
+}
+
+void Application::deactivated() {
+    if (!active_) return;
+    active_ = false;
+    EventLoop::Busy handling;
+    Event_Deactivate();
+}
+
+void Application::appleEvent(const std::string& eventClass, const std::string& eventID) {
+    EventLoop::Busy handling;
+    AppleEvent event{eventClass, eventID};
+    if (Event_HandleAppleEvent(event, eventClass, eventID)) return;
+    if (eventClass == "aevt" && eventID == "quit") Quit();
+}
+
+void Application::menuChosen(const MenuItem& item) {
+    EventLoop::Busy handling;
+    std::vector<const MenuHandler*> handlers;
+    auto open = WindowRegistry::openWindows();
+    auto front = std::find_if(open.rbegin(), open.rend(), [](Window* w) { return w->Visible.get(); });
+    if (front != open.rend()) handlers.push_back((*front)->menuHandler(item.Name));
+    auto own = menuHandlers_.find(item.Name);
+    if (own != menuHandlers_.end()) handlers.push_back(&own->second);
+    for (const MenuHandler* h : handlers)
+        if (h && (*h)(item.Index)) return;
+    if (std::find(std::begin(standardEditItems), std::end(standardEditItems), item.Name) !=
+        std::end(standardEditItems))
+        platform().standardEditAction(item.Name);
+}

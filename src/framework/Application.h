@@ -1,0 +1,73 @@
+#pragma once
+#include "MenuBar.h"
+#include "MenuHandler.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+class Window;
+
+struct AppleEvent {
+    std::string eventClass;
+    std::string eventID;
+};
+
+// The application object. Start-up: constructor, menu bar and handlers, the default window
+// (created and opened before the loop runs), then the Open event from the loop.
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* current() { return current_; }
+
+    ::MenuBar* MenuBar = nullptr;
+
+    virtual void Event_Open() {}
+    virtual void Event_Activate() {}
+    virtual void Event_Deactivate() {}
+    // True refuses the quit.
+    virtual bool Event_CancelClose() { return false; }
+    // True: handled, the framework does nothing more.
+    virtual bool Event_HandleAppleEvent(const AppleEvent& event, const std::string& eventClass,
+                                        const std::string& eventID) {
+        (void)event, (void)eventClass, (void)eventID;
+        return false;
+    }
+
+    void AddMenuHandler(const std::string& itemName, MenuHandler handler);
+    // Closes every window through its CancelClose and Close; a refusal stops the quit.
+    void Quit();
+    bool quitting() const { return quitting_; }
+
+    // Start-up, the event loop until quit, then every window released; the program's main.
+    int run(const std::function<void()>& makeDefaultWindow);
+
+    // Framework side: the start-up up to the loop, and what the platform reports.
+    void start(const std::function<void()>& makeDefaultWindow);
+    void activated();
+    void deactivated();
+    void appleEvent(const std::string& eventClass, const std::string& eventID);
+    // A menu item was chosen: the front window's handler, then the application's, then the
+    // standard handling.
+    void menuChosen(const MenuItem& item);
+    bool active() const { return active_; }
+
+private:
+    static Application* current_;
+    std::map<std::string, MenuHandler> menuHandlers_;
+    bool quitting_ = false;
+    bool active_ = false;
+};
+
+// The registered application object; the runtime's nil-object error when there is none.
+template <class A>
+A& App() {
+    auto* app = dynamic_cast<A*>(Application::current());
+    if (app == nullptr) throw std::runtime_error("no application object");
+    return *app;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "Color.h"
+#include "Cursor.h"
+#include "Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class Window;
+class Control;
+
+// Live state of the modifier keys, read at the moment of the question.
+struct KeyState {
+    bool shift = false;
+    bool option = false;  // Alt
+    bool command = false; // Ctrl
+};
+
+enum class DialogIcon { None, Note, Caution, Stop, Question };
+enum class DialogAnswer { Action, Cancel, Alternate };
+
+// Everything a modal message dialog shows; the platform answers which button was pressed.
+struct DialogRequest {
+    std::string message;
+    std::string explanation;
+    std::string actionCaption;
+    std::string cancelCaption;
+    std::string alternateCaption;
+    bool cancelVisible = false;
+    bool alternateVisible = false;
+    DialogIcon icon = DialogIcon::None;
+    DialogAnswer defaultButton = DialogAnswer::Action;
+};
+
+using ScriptParameter = std::variant<std::int32_t, std::string>;
+
+// The platform's side of one window: it shows what the window model says.
+class WindowPeer {
+public:
+    virtual ~WindowPeer() = default;
+    // Visible, frame, title, limits, position or size changed in the model.
+    virtual void windowChanged() = 0;
+    // A control's properties changed; the peer repaints or syncs its native widget.
+    virtual void controlChanged(Control& control) = 0;
+    // Full repaint, background erased when asked.
+    virtual void repaint(bool eraseBackground) = 0;
+    virtual void setCursor(Cursor cursor) = 0;
+    // Keyboard focus to a control (text field or button) of this window.
+    virtual void focusControl(Control& control) = 0;
+};
+
+// Everything that differs between the real program and the tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Clock and loop: milliseconds on a monotonic clock; the loop calls EventLoop::turn().
+    virtual std::int64_t nowMs() = 0;
+    virtual void wakeAt(std::int64_t ms) = 0;
+    virtual void runEventLoop() = 0;
+    virtual void exitEventLoop() = 0;
+
+    virtual std::unique_ptr<WindowPeer> createPeer(Window& window) = 0;
+    virtual Rect mainScreen() = 0;
+
+    // Live input state, also while another application is active.
+    virtual KeyState keys() = 0;
+    virtual bool mouseButtonDown() = 0;
+    virtual Point pointerOnScreen() = 0;
+
+    // Modal services.
+    virtual DialogAnswer showMessageDialog(const DialogRequest& request) = 0;
+    virtual std::optional<Color> selectColor(const std::string& prompt, Color initial) = 0;
+    virtual void showAlert(const std::string& text) = 0;
+
+    virtual void beep() = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
+    virtual void runScript(int id, const std::vector<ScriptParameter>& parameters) = 0;
+    virtual void showURL(const std::string& url) = 0;
+    virtual void openDocument(const std::string& path) = 0;
+    // The standard Cut, Copy, Paste, Select All on the focused text field; named as the menu items.
+    virtual void standardEditAction(const std::string& itemName) = 0;
+};
+
+// The platform the running program uses; installed once before anything else.
+Platform& platform();
+void installPlatform(Platform* platform);

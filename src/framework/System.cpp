@@ -1,0 +1,41 @@
+#include "System.h"
+
+#include "EventLoop.h"
+
+namespace {
+Platform* installed = nullptr;
+}
+
+Platform& platform() {
+    if (installed == nullptr) throw std::logic_error("no platform installed");
+    return *installed;
+}
+
+void installPlatform(Platform* p) { installed = p; }
+
+void Beep() { platform().beep(); }
+void ShowURL(const std::string& url) { platform().showURL(url); }
+void OpenDocument(const std::string& path) { platform().openDocument(path); }
+
+void MsgBox(const std::string& text) {
+    EventLoop::Busy modal;
+    platform().showAlert(text);
+}
+
+bool SelectColor(Color& color, const std::string& prompt) {
+    EventLoop::Busy modal;
+    auto chosen = platform().selectColor(prompt, color);
+    if (!chosen) return false;
+    color = *chosen;
+    return true;
+}
+
+void SetClipboardText(const std::string& text) { platform().setClipboardText(text); }
+void RunScript(int id, const std::vector<ScriptParameter>& parameters) { platform().runScript(id, parameters); }
+
+bool AsyncShiftKey() { return platform().keys().shift; }
+bool AsyncOptionKey() { return platform().keys().option; }
+bool AsyncCommandKey() { return platform().keys().command; }
+bool MouseButtonDown() { return platform().mouseButtonDown(); }
+int SystemMouseX() { return platform().pointerOnScreen().x; }
+int SystemMouseY() { return platform().pointerOnScreen().y; }

@@ -1,0 +1,31 @@
+#pragma once
+#include "Control.h"
+
+#include <functional>
+
+// Mode 0 off, 1 single (one Action, then off), 2 multiple (an Action every Period ms).
+// Every write of Mode or Period and every Reset starts counting the Period again from that
+// moment, so the Action of a re-armed timer comes one full Period after the latest arming,
+// whatever order Mode and Period were written in.
+class Timer : public Control {
+public:
+    static constexpr int ModeOff = 0;
+    static constexpr int ModeSingle = 1;
+    static constexpr int ModeMultiple = 2;
+
+    Timer(Window& window, std::string name);
+    ~Timer() override;
+
+    Property<int> Mode{ModeOff};
+    Property<int> Period{1000};
+    std::function<void()> Action;
+
+    void Reset();
+    bool isVisual() const override { return false; }
+
+    // Called by the event loop when the timer is due.
+    void fire();
+
+private:
+    void rearm();
+};

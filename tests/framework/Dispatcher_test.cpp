@@ -1,0 +1,111 @@
+#include "SampleWindow.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+using Log = std::vector<std::string>;
+
+class DispatcherTest : public ::testing::Test {
+protected:
+    Harness h;
+    SampleWindow& w = SampleWindow::instance();
+    void SetUp() override { w.log.clear(); }
+};
+
+TEST_F(DispatcherTest, PressOnHandlerlessLabelReachesBodyThenWindow) {
+    h.press(w, 100, 45); // on the label, which covers most of the body
+    EXPECT_EQ(w.log, (Log{"body enter", "body down 90,5", "window down 100,45"}));
+}
+
+TEST_F(DispatcherTest, BodyKeepingThePressStopsTheWindowsPress) {
+    w.bodyKeepsPress = true;
+    h.press(w, 100, 45);
+    h.moveTo(w, 100, 300);
+    h.release();
+    EXPECT_EQ(w.log, (Log{"body enter", "body down 90,5", "body exit"}));
+}
+
+TEST_F(DispatcherTest, WindowFollowsTheDragOutsideAndHoverGoesOn) {
+    w.windowFollows = true;
+    h.press(w, 100, 45);
+    h.moveTo(w, 100, 100);
+    h.moveTo(w, -30, 250);
+    h.moveTo(w, 100, 50);
+    h.release();
+    EXPECT_EQ(w.log, (Log{"body enter", "body down 90,5", "window down 100,45", "body exit", "window drag 100,100",
+                          "window drag -30,250", "body enter", "window drag 100,50", "window up 100,50"}));
+}
+
+TEST_F(DispatcherTest, WindowNotFollowingGetsNoDragOrUp) {
+    h.press(w, 5, 5);
+    h.moveTo(w, 6, 6);
+    h.release();
+    EXPECT_EQ(w.log, (Log{"window down 5,5"}));
+}
+
+TEST_F(DispatcherTest, DisabledBodyPassesThePressToTheWindowButKeepsHoverAndDrags) {
+    w.body->AcceptTextDrop();
+    w.body->Enabled = false;
+    h.press(w, 100, 45);
+    h.release();
+    EXPECT_TRUE(h.dropText(w, 100, 45, "abc"));
+    EXPECT_EQ(w.log, (Log{"body enter", "window down 100,45", "body drag abc", "body drop abc"}));
+}
+
+TEST_F(DispatcherTest, HiddenHoveredControlLosesThePointerWithoutExit) {
+    h.moveTo(w, 100, 45);
+    w.body->Visible = false;
+    h.moveTo(w, 100, 46);
+    w.body->Visible = true;
+    h.moveTo(w, 100, 47);
+    EXPECT_EQ(w.log, (Log{"body enter", "body enter"}));
+}
+
+TEST_F(DispatcherTest, ChildHidesWithItsParent) {
+    w.body->Visible = false;
+    EXPECT_FALSE(w.label->shown());
+    EXPECT_EQ(Dispatcher::targetAt(w, 100, 45), w.background);
+}
+
+TEST_F(DispatcherTest, DropsReachOnlyControlsThatAcceptText) {
+    EXPECT_FALSE(h.dropText(w, 100, 45, "x")) << "not yet registered";
+    w.body->AcceptTextDrop();
+    w.refuseDrag = true;
+    EXPECT_FALSE(h.dropText(w, 100, 45, "y"));
+    w.refuseDrag = false;
+    EXPECT_TRUE(h.dropText(w, 100, 45, "z"));
+    EXPECT_FALSE(h.dropText(w, 100, 100, "elsewhere"));
+    EXPECT_EQ(w.log, (Log{"body drag y", "body drag z", "body drop z"}));
+}
+
+TEST_F(DispatcherTest, DropWithoutTextStillReachesTheHandlers) {
+    w.body->AcceptTextDrop();
+    EXPECT_TRUE(h.dropText(w, 100, 45, std::nullopt));
+    EXPECT_EQ(w.log, (Log{"body drag ", "body drop "}));
+}
+
+TEST_F(DispatcherTest, DoubleClickThroughHandlerlessCoverReachesBackground) {
+    h.doubleClick(w, 200, 100);
+    EXPECT_EQ(w.log, (Log{"window down 200,100", "window down 200,100", "background double"}));
+}
+
+TEST_F(DispatcherTest, NothingOutsideTheContentAreaIsATarget) {
+    EXPECT_EQ(Dispatcher::targetAt(w, 320, 155), nullptr) << "a button parked outside";
+    EXPECT_EQ(Dispatcher::targetAt(w, -1, 100), nullptr) << "the background reaches past the edge";
+    EXPECT_EQ(Dispatcher::targetAt(w, 0, 100), w.background);
+}
+
+TEST_F(DispatcherTest, ReturnPressesTheDefaultButtonWhateverHasTheFocus) {
+    w.other->SetFocus();
+    h.type(w, "\r");
+    h.type(w, "w");
+    EXPECT_EQ(w.log, (Log{"ok", "key w"}));
+}
+
+TEST_F(DispatcherTest, ButtonActsOnReleaseInsideOnly) {
+    h.clickOn(*w.ok);
+    h.pressOn(*w.ok);
+    h.moveTo(w, 200, 10);
+    h.release();
+    EXPECT_EQ(w.log, (Log{"ok"}));
+}

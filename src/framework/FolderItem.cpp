@@ -1,0 +1,139 @@
+#include "framework/FolderItem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+FolderItem::FolderItem(fs::path path) : path_(std::move(path)) {
+    std::error_code ec;
+    if (fs::path absolute = fs::absolute(path_, ec); !ec) path_ = absolute;
+    // "a/b/" and "a/b" are the same item; keep its name reachable.
+    if (!path_.has_filename() && path_.has_relative_path()) path_ = path_.parent_path();
+}
+
+FolderItem FolderItem::PreferencesFolder() {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome != nullptr && fs::path(configHome).is_absolute()) return FolderItem(configHome);
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        const passwd* user = getpwuid(getuid());
+        home = user != nullptr ? user->pw_dir : "/";
+    }
+    return FolderItem(fs::path(home) / ".config");
+}
+
+FolderItem FolderItem::CurrentFolder() {
+    std::error_code ec;
+    return FolderItem(fs::current_path(ec));
+}
+
+FolderItem FolderItem::ExecutableFile() {
+    std::error_code ec;
+    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+    return FolderItem(ec ? fs::path("/proc/self/exe") : executable);
+}
+
+FolderItem FolderItem::Child(const std::string& name) const {
+    return FolderItem(path_ / name);
+}
+
+std::optional<FolderItem> FolderItem::Parent() const {
+    fs::path parent = path_.parent_path();
+    if (parent.empty() || parent == path_) return std::nullopt;
+    return FolderItem(parent);
+}
+
+std::string FolderItem::Name() const {
+    return path_.filename().string();
+}
+
+bool FolderItem::Exists() const {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path_, ec));
+}
+
+bool FolderItem::Directory() const {
+    std::error_code ec;
+    return fs::is_directory(path_, ec);
+}
+
+bool FolderItem::IsSymlink() const {
+    std::error_code ec;
+    return fs::is_symlink(path_, ec);
+}
+
+static std::vector<std::string> SortedNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int FolderItem::Count() const {
+    return static_cast<int>(SortedNames(path_).size());
+}
+
+std::optional<FolderItem> FolderItem::Item(int index) const {
+    std::vector<std::string> names = SortedNames(path_);
+    if (index < 1 || index > static_cast<int>(names.size())) return std::nullopt;
+    return Child(names[static_cast<std::size_t>(index - 1)]);
+}
+
+bool FolderItem::Delete() const {
+    std::error_code ec;
+    if (IsSymlink() || !Directory())
+        fs::remove(path_, ec);
+    else
+        fs::remove_all(path_, ec);
+    return !Exists();
+}
+
+const SafeWriteCalls& SafeWriteCalls::System() {
+    static const SafeWriteCalls calls{::mkstemp, ::write, ::fsync, ::close, ::rename};
+    return calls;
+}
+
+static bool WriteAll(const SafeWriteCalls& calls, int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = calls.write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the new content is already on disk, so a failure here changes nothing.
+static void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
+    // The temporary name begins with the target's name, so a file left by a crash is found with it.
+    std::string nameTemplate = target.path().string() + ".XXXXXX";
+    std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
+    temporary.push_back('\0');
+
+    int fd = calls.mkstemp(temporary.data());
+    if (fd < 0) return false;
+    bool ok = WriteAll(calls, fd, bytes) && calls.fsync(fd) == 0;
+    ok = calls.close(fd) == 0 && ok;
+    ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.data());
+        return false;
+    }
+    SyncFolder(target.path().parent_path());
+    return true;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+
+// An item of the file system, found by path: it may or may not exist. A relative path is taken from the
+// current folder when the item is made.
+class FolderItem {
+public:
+    explicit FolderItem(std::filesystem::path path);
+
+    // $XDG_CONFIG_HOME when it is set and absolute, otherwise $HOME/.config.
+    static FolderItem PreferencesFolder();
+    static FolderItem CurrentFolder();
+    static FolderItem ExecutableFile();
+
+    FolderItem Child(const std::string& name) const;
+    std::optional<FolderItem> Parent() const;
+    std::string Name() const;
+
+    // A symbolic link exists even when its target does not.
+    bool Exists() const;
+    // Follows a symbolic link: a link to a folder is a directory.
+    bool Directory() const;
+    bool IsSymlink() const;
+
+    // The folder's items sorted by the bytes of their names; Item is 1-based.
+    int Count() const;
+    std::optional<FolderItem> Item(int index) const;
+
+    // Removes a file, a link (never its target) or a folder with its contents; true when the item is gone.
+    bool Delete() const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The system calls behind WriteFileSafely, replaceable so that a test can make any step fail.
+struct SafeWriteCalls {
+    int (*mkstemp)(char* nameTemplate);
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+
+    static const SafeWriteCalls& System();
+};
+
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target, so that
+// the target is always either its old or its new content. On failure the temporary file is removed.
+bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
+                     const SafeWriteCalls& calls = SafeWriteCalls::System());

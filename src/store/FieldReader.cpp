@@ -1,0 +1,58 @@
+#include "store/FieldReader.h"
+
+static std::string Describe(FieldName name) {
+    std::string record = name.record;
+    if (name.index > 0) record += " " + std::to_string(name.index);
+    return record + ", " + name.field;
+}
+
+void FieldReader::Fail(const std::string& reason, std::size_t fieldBytes) {
+    if (!error_) error_ = FormatError{Offset() - start_ - fieldBytes, reason};
+}
+
+bool FieldReader::Has(std::size_t byteCount, FieldName name) {
+    if (failed()) return false;
+    if (stream_.Remaining() >= byteCount) return true;
+    Fail("the file ends in " + Describe(name));
+    return false;
+}
+
+std::int32_t FieldReader::AnyInt32(FieldName name) {
+    return Has(4, name) ? stream_.ReadInt32() : 0;
+}
+
+std::int32_t FieldReader::Int32(std::int32_t min, std::int32_t max, FieldName name) {
+    if (!Has(4, name)) return 0;
+    std::int32_t value = stream_.ReadInt32();
+    if (value >= min && value <= max) return value;
+    Fail(Describe(name) + ": " + std::to_string(value) + " is outside " + std::to_string(min) + ".." +
+             std::to_string(max),
+         4);
+    return 0;
+}
+
+bool FieldReader::Boolean(FieldName name) {
+    return Has(1, name) && stream_.ReadBoolean();
+}
+
+Color FieldReader::Colour(const char* record, int index) {
+    int red = Int32(0, 255, {record, index, "red"});
+    int green = Int32(0, 255, {record, index, "green"});
+    int blue = Int32(0, 255, {record, index, "blue"});
+    return RGB(red, green, blue);
+}
+
+std::string FieldReader::String(FieldName name) {
+    if (!Has(4, name)) return {};
+    std::int32_t length = stream_.ReadInt32();
+    if (length >= 0 && static_cast<std::size_t>(length) <= stream_.Remaining()) return stream_.Read(length);
+    Fail(Describe(name) + ": byte count " + std::to_string(length) + " but " +
+             std::to_string(stream_.Remaining()) + " bytes are left",
+         4);
+    return {};
+}
+
+void FieldReader::ExpectEnd() {
+    if (!failed() && stream_.Remaining() > 0)
+        Fail(std::to_string(stream_.Remaining()) + " bytes are left over after the last field");
+}

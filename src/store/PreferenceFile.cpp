@@ -1,0 +1,42 @@
+#include "store/PreferenceFile.h"
+
+#include "framework/BinaryStream.h"
+#include "store/PreferenceFormat.h"
+
+#include <system_error>
+
+// A name no earlier refused file holds, so that none of them is ever lost.
+static std::optional<FolderItem> MoveAside(const FolderItem& file) {
+    const FolderItem folder = *file.Parent();
+    for (int n = 1; n <= 1000; ++n) {
+        std::string suffix = n == 1 ? ".damaged" : ".damaged-" + std::to_string(n);
+        FolderItem aside = folder.Child(file.Name() + suffix);
+        if (aside.Exists()) continue;
+        std::error_code ec;
+        std::filesystem::rename(file.path(), aside.path(), ec);
+        if (ec) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
+    FolderItem file = folder.Child(kPreferenceFileName);
+    if (!file.Exists()) return {};
+
+    std::string reason;
+    if (std::optional<BinaryStream> stream = BinaryStream::Open(file)) {
+        std::optional<FormatError> error = DecodePreferences(*stream, store);
+        if (!error) return {PreferenceLoad::Outcome::Loaded, {}, std::nullopt};
+        reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
+    } else {
+        reason = "the file cannot be read";
+    }
+    return {PreferenceLoad::Outcome::Damaged, reason, MoveAside(file)};
+}
+
+bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder.path(), ec);
+    return WriteFileSafely(folder.Child(kPreferenceFileName), EncodePreferences(store));
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "framework/FolderItem.h"
+#include "store/PlateStore.h"
+
+#include <optional>
+#include <string>
+
+inline constexpr char kPreferenceFileName[] = "Quillobanks2prefs";
+inline constexpr char kPreviousVersionFileName[] = "Quillobanksprefs";
+
+struct PreferenceLoad {
+    enum class Outcome { Loaded, NoFile, Damaged };
+    Outcome outcome = Outcome::NoFile;
+    // Damaged: what was wrong, for a log; the user is told in plain words.
+    std::string reason;
+    // Damaged: where the refused file was moved; no value when it could not be moved, and then it must not be
+    // saved over.
+    std::optional<FolderItem> movedTo;
+};
+
+// Reads the preference file of `folder` over `store`. A file that cannot be read or fails the checks leaves
+// the store as it was and is moved aside under a name that still begins with the file's name.
+PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
+
+// Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old
+// file stays as it was.
+bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store);

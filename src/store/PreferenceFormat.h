@@ -1,0 +1,15 @@
+#pragma once
+#include "framework/BinaryStream.h"
+#include "store/FormatError.h"
+#include "store/PlateStore.h"
+
+#include <optional>
+#include <string>
+
+// The preference file: 150 plate records, 6 colour records and a trailer, big-endian, with no header.
+// Light tints, spare cells and ligneencours are not stored.
+std::string EncodePreferences(const PlateStore& store);
+
+// Reads a whole preference file over `store`, checking every value against what this program writes.
+// No value: the store was filled. Otherwise the store is left exactly as it was.
+std::optional<FormatError> DecodePreferences(BinaryStream& file, PlateStore& store);

@@ -1,0 +1,89 @@
+#include "framework/BinaryStream.h"
+
+#include "framework/FolderItem.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+TEST(BinaryStream, WritesBigEndianIntegersOneByteBooleansAndRawBytes) {
+    BinaryStream out;
+    out.WriteInt32(0x01020304);
+    out.WriteInt32(-2);
+    out.WriteBoolean(true);
+    out.WriteBoolean(false);
+    out.Write(std::string("a\0b", 3));
+    EXPECT_EQ(out.Bytes(), std::string("\x01\x02\x03\x04\xFF\xFF\xFF\xFE\x01\x00"
+                                       "a\0b",
+                                       13));
+}
+
+TEST(BinaryStream, ReadsBackWhatItWrote) {
+    BinaryStream out;
+    for (std::int32_t v : {0, 1, -1, INT32_MIN, INT32_MAX, 255, 256})
+        out.WriteInt32(v);
+    out.Write("\xC3\xA9t\xC3\xA9");
+
+    BinaryStream in(out.Bytes());
+    for (std::int32_t v : {0, 1, -1, INT32_MIN, INT32_MAX, 255, 256})
+        EXPECT_EQ(in.ReadInt32(), v);
+    EXPECT_EQ(in.Read(5), "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_FALSE(in.ReadPastEnd());
+}
+
+TEST(BinaryStream, AnyNonZeroByteIsTrue) {
+    BinaryStream in(std::string("\x00\x01\x7F\xFF", 4));
+    EXPECT_FALSE(in.ReadBoolean());
+    EXPECT_TRUE(in.ReadBoolean());
+    EXPECT_TRUE(in.ReadBoolean());
+    EXPECT_TRUE(in.ReadBoolean());
+}
+
+TEST(BinaryStream, ReadsPastTheEndYieldWhatIsLeftAndMarkTheStream) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::function<bool(BinaryStream&)> read; // true when the value read is the expected one
+    };
+    const Case cases[] = {
+        {"int32 from 3 bytes", "\x01\x02\x03", [](BinaryStream& s) { return s.ReadInt32() == 0; }},
+        {"int32 from nothing", "", [](BinaryStream& s) { return s.ReadInt32() == 0; }},
+        {"boolean from nothing", "", [](BinaryStream& s) { return !s.ReadBoolean(); }},
+        {"5 bytes from 3", "abc", [](BinaryStream& s) { return s.Read(5) == "abc"; }},
+        {"negative count", "abc", [](BinaryStream& s) { return s.Read(-1).empty(); }},
+    };
+    for (const Case& c : cases) {
+        BinaryStream in(c.bytes);
+        EXPECT_TRUE(c.read(in)) << c.name;
+        EXPECT_TRUE(in.ReadPastEnd()) << c.name;
+    }
+    BinaryStream exact("abcd");
+    exact.Read(4);
+    EXPECT_EQ(exact.Read(0), "");
+    EXPECT_FALSE(exact.ReadPastEnd());
+}
+
+TEST(BinaryStream, OpensAWholeFileAndOnlyAFile) {
+    char name[] = "/tmp/qb-binarystream-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    FolderItem folder(name);
+    std::string bytes(200000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    std::ofstream(folder.Child("file").path(), std::ios::binary) << bytes;
+
+    std::optional<BinaryStream> file = BinaryStream::Open(folder.Child("file"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->Bytes(), bytes);
+    EXPECT_EQ(file->Remaining(), bytes.size());
+    EXPECT_FALSE(BinaryStream::Open(folder.Child("missing")).has_value());
+    EXPECT_FALSE(BinaryStream::Open(folder).has_value());
+    std::filesystem::remove_all(folder.path());
+}
+
+} // namespace

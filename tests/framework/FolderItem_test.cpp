@@ -1,0 +1,218 @@
+#include "framework/FolderItem.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FolderItemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/qb-folderitem-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root = name;
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void WriteFile(const fs::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string ReadFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path root;
+};
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(FolderItemPreferences, UsesAnAbsoluteXdgConfigHomeElseHomeConfig) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/config", "/xdg/config"},
+        {"relative/config", "/home/someone/.config"},
+        {"", "/home/someone/.config"},
+        {nullptr, "/home/someone/.config"},
+    };
+    ScopedEnv home("HOME", "/home/someone");
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(FolderItem::PreferencesFolder().path(), fs::path(c.expected))
+            << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST(FolderItemPlaces, CurrentFolderAndExecutable) {
+    EXPECT_EQ(FolderItem::CurrentFolder().path(), fs::current_path());
+    FolderItem executable = FolderItem::ExecutableFile();
+    EXPECT_TRUE(executable.Exists());
+    EXPECT_FALSE(executable.IsSymlink());
+    EXPECT_FALSE(executable.Directory());
+}
+
+TEST_F(FolderItemTest, ChildParentAndName) {
+    FolderItem folder(root);
+    FolderItem child = folder.Child("Quillobanks2prefs");
+    EXPECT_EQ(child.Name(), "Quillobanks2prefs");
+    ASSERT_TRUE(child.Parent().has_value());
+    EXPECT_EQ(child.Parent()->path(), root);
+    EXPECT_EQ(FolderItem(root / "sub/").Name(), "sub");
+    EXPECT_FALSE(FolderItem("/").Parent().has_value());
+}
+
+TEST_F(FolderItemTest, KindsOfItems) {
+    fs::create_directory(root / "folder");
+    WriteFile(root / "file", "x");
+    fs::create_directory_symlink(root / "folder", root / "link-to-folder");
+    fs::create_symlink(root / "nowhere", root / "dangling");
+    struct Case {
+        const char* name;
+        bool exists, directory, symlink;
+    };
+    const Case cases[] = {
+        {"folder", true, true, false},        {"file", true, false, false},
+        {"link-to-folder", true, true, true}, {"dangling", true, false, true},
+        {"missing", false, false, false},
+    };
+    for (const Case& c : cases) {
+        FolderItem item = FolderItem(root).Child(c.name);
+        EXPECT_EQ(item.Exists(), c.exists) << c.name;
+        EXPECT_EQ(item.Directory(), c.directory) << c.name;
+        EXPECT_EQ(item.IsSymlink(), c.symlink) << c.name;
+    }
+}
+
+TEST_F(FolderItemTest, ItemsAreSortedByNameBytesFromOne) {
+    for (const char* name : {"b", "\xC3\xA9t\xC3\xA9", "B", "a", "Z"})
+        WriteFile(root / name, "");
+    FolderItem folder(root);
+    ASSERT_EQ(folder.Count(), 5);
+    std::vector<std::string> names;
+    for (int i = 1; i <= folder.Count(); ++i)
+        names.push_back(folder.Item(i)->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"B", "Z", "a", "b", "\xC3\xA9t\xC3\xA9"}));
+    EXPECT_FALSE(folder.Item(0).has_value());
+    EXPECT_FALSE(folder.Item(6).has_value());
+    EXPECT_EQ(folder.Child("missing").Count(), 0);
+}
+
+TEST_F(FolderItemTest, DeleteRemovesFilesFoldersAndLinksButNeverALinksTarget) {
+    fs::create_directories(root / "target/inner");
+    WriteFile(root / "target/inner/kept", "kept");
+    fs::create_directory_symlink(root / "target", root / "link");
+    fs::create_directories(root / "folder/deep/deeper");
+    WriteFile(root / "folder/deep/deeper/file", "x");
+    WriteFile(root / "file", "x");
+    fs::create_symlink(root / "nowhere", root / "dangling");
+
+    for (const char* name : {"link", "folder", "file", "dangling", "missing"}) {
+        FolderItem item = FolderItem(root).Child(name);
+        EXPECT_TRUE(item.Delete()) << name;
+        EXPECT_FALSE(item.Exists()) << name;
+    }
+    EXPECT_EQ(ReadFile(root / "target/inner/kept"), "kept");
+}
+
+// Fault injection for the safe writer: the step numbered gFailAt fails, or ends the process when gCrash.
+enum Step { kCreate = 1, kWrite, kSync, kClose, kRename };
+int gFailAt = 0;
+bool gCrash = false;
+int gChunk = 0; // when set, every write writes at most this many bytes
+
+bool Fails(Step step) {
+    if (step != gFailAt) return false;
+    if (gCrash) _exit(0);
+    errno = ENOSPC;
+    return true;
+}
+
+const SafeWriteCalls kFaultyCalls{
+    [](char* name) { return Fails(kCreate) ? -1 : mkstemp(name); },
+    [](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (Fails(kWrite)) return -1;
+        return write(fd, data, gChunk > 0 && size > std::size_t(gChunk) ? std::size_t(gChunk) : size);
+    },
+    [](int fd) { return Fails(kSync) ? -1 : fsync(fd); },
+    [](int fd) {
+        int result = close(fd);
+        return Fails(kClose) ? -1 : result;
+    },
+    [](const char* from, const char* to) { return Fails(kRename) ? -1 : rename(from, to); },
+};
+
+TEST_F(FolderItemTest, SafeWriteCreatesOrReplacesTheWholeFile) {
+    FolderItem target = FolderItem(root).Child("Quillobanks2prefs");
+    ASSERT_TRUE(WriteFileSafely(target, std::string("first\0file", 10)));
+    EXPECT_EQ(ReadFile(target.path()), std::string("first\0file", 10));
+
+    gChunk = 3; // short writes must be continued, not taken as the whole
+    std::string big(100000, 'q');
+    EXPECT_TRUE(WriteFileSafely(target, big, kFaultyCalls));
+    gChunk = 0;
+    EXPECT_EQ(ReadFile(target.path()), big);
+    EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs"});
+}
+
+TEST_F(FolderItemTest, SafeWriteThatFailsAtAnyStepKeepsTheOldFileAndRemovesTheTemporary) {
+    FolderItem target = FolderItem(root).Child("Quillobanks2prefs");
+    WriteFile(target.path(), "old contents");
+    for (int step = kCreate; step <= kRename; ++step) {
+        gFailAt = step;
+        EXPECT_FALSE(WriteFileSafely(target, "new contents", kFaultyCalls)) << "step " << step;
+        gFailAt = 0;
+        EXPECT_EQ(ReadFile(target.path()), "old contents") << "step " << step;
+        EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs"}) << "step " << step;
+    }
+    EXPECT_FALSE(WriteFileSafely(FolderItem(root / "missing-folder").Child("file"), "x"));
+}
+
+TEST_F(FolderItemTest, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile) {
+    FolderItem target = FolderItem(root).Child("Quillobanks2prefs");
+    WriteFile(target.path(), "old contents");
+    for (int step = kCreate; step <= kRename; ++step) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gFailAt = step;
+            gCrash = true;
+            WriteFileSafely(target, "new contents", kFaultyCalls);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(ReadFile(target.path()), "old contents") << "killed at step " << step;
+    }
+    ASSERT_TRUE(WriteFileSafely(target, "new contents"));
+    EXPECT_EQ(ReadFile(target.path()), "new contents");
+}
+
+} // namespace

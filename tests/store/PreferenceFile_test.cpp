@@ -1,0 +1,94 @@
+#include "store/PreferenceFile.h"
+
+#include "StoreSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferenceFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/qb-preferences-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = FolderItem(name);
+    }
+    void TearDown() override { fs::remove_all(folder.path()); }
+
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(folder.Child(name).path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder.Child(name).path(), std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int i = 1; i <= folder.Count(); ++i)
+            names.push_back(folder.Item(i)->Name());
+        return names;
+    }
+
+    FolderItem folder{"/"};
+};
+
+TEST_F(PreferenceFileTest, MissingFileLeavesTheStoreAndTheFolderAlone) {
+    PlateStore store = FullStore();
+    PreferenceLoad load = LoadPreferenceFile(folder, store);
+    EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::NoFile);
+    EXPECT_EQ(Stored(store), Stored(FullStore()));
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(PreferenceFileTest, SavedStoreLoadsBackAndSavesTheSameBytes) {
+    FolderItem nested = folder.Child("not-yet").Child("there");
+    ASSERT_TRUE(SavePreferenceFile(nested, FullStore()));
+    const std::string saved = Stored(FullStore());
+
+    PlateStore store = NewStore();
+    PreferenceLoad load = LoadPreferenceFile(nested, store);
+    EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Loaded);
+    EXPECT_EQ(Stored(store), saved);
+
+    ASSERT_TRUE(SavePreferenceFile(nested, FirstStartStore()));
+    EXPECT_EQ(nested.Count(), 1);
+    EXPECT_EQ(Stored(FirstStartStore()).size(), fs::file_size(nested.Child(kPreferenceFileName).path()));
+}
+
+TEST_F(PreferenceFileTest, DamagedFilesAreMovedAsideWholeAndNeverReplaced) {
+    const std::string damaged = Stored(FullStore()).substr(0, 2000);
+    Put(kPreferenceFileName, damaged);
+    PlateStore store = FullStore();
+    store.nom[1] = "kept";
+
+    PreferenceLoad load = LoadPreferenceFile(folder, store);
+    EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
+    EXPECT_NE(load.reason.find("byte "), std::string::npos) << load.reason;
+    EXPECT_EQ(store.nom[1], "kept");
+    ASSERT_TRUE(load.movedTo.has_value());
+    EXPECT_EQ(load.movedTo->Name(), "Quillobanks2prefs.damaged");
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
+    EXPECT_FALSE(folder.Child(kPreferenceFileName).Exists());
+
+    // A second damaged file keeps the first one.
+    Put(kPreferenceFileName, "junk");
+    EXPECT_EQ(LoadPreferenceFile(folder, store).movedTo->Name(), "Quillobanks2prefs.damaged-2");
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged-2"), "junk");
+}
+
+TEST_F(PreferenceFileTest, UnreadableItemCountsAsDamaged) {
+    fs::create_directory(folder.Child(kPreferenceFileName).path());
+    PlateStore store = NewStore();
+    PreferenceLoad load = LoadPreferenceFile(folder, store);
+    EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
+    EXPECT_EQ(load.reason, "the file cannot be read");
+    EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+# qb_bundle(TARGET BUNDLE_NAME): builds TARGET as BUNDLE_NAME.app/Contents/MacOS/<TARGET> in the build folder
+# and keeps BUNDLE_NAME.app/Contents/Resources up to date with the pictures, the help page and (in lang/) the
+# language catalogues, where the program looks for them beside its executable.
+function(qb_bundle target bundle_name)
+  set(contents ${CMAKE_BINARY_DIR}/${bundle_name}.app/Contents)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${contents}/MacOS)
+
+  set(resources ${PROJECT_SOURCE_DIR}/resources)
+  file(GLOB pictures CONFIGURE_DEPENDS ${resources}/pictures/*.png)
+  file(GLOB catalogues CONFIGURE_DEPENDS ${resources}/lang/*.txt)
+
+  set(copies)
+  foreach(source IN LISTS pictures catalogues ITEMS ${resources}/AideaQuillobank.html)
+    cmake_path(GET source FILENAME name)
+    if(source IN_LIST catalogues)
+      set(copy ${contents}/Resources/lang/${name})
+    else()
+      set(copy ${contents}/Resources/${name})
+    endif()
+    add_custom_command(OUTPUT ${copy}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+                       DEPENDS ${source}
+                       VERBATIM)
+    list(APPEND copies ${copy})
+  endforeach()
+
+  add_custom_target(${target}_resources DEPENDS ${copies})
+  add_dependencies(${target} ${target}_resources)
+endfunction()

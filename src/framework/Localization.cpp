@@ -1,0 +1,111 @@
+#include "Localization.h"
+
+#include "FolderItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+std::string unescape(const std::string& raw) {
+    std::string text;
+    text.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\' || i + 1 == raw.size()) {
+            text += raw[i];
+            continue;
+        }
+        switch (raw[i + 1]) {
+        case 'r':
+            text += '\r';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case '\\':
+            text += '\\';
+            break;
+        default:
+            text += raw[i];
+            continue;
+        }
+        ++i;
+    }
+    return text;
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+Catalogue runningCatalogue() {
+    const auto macos = FolderItem::ExecutableFile().Parent();
+    const auto contents = macos ? macos->Parent() : std::nullopt;
+    if (!contents) return {};
+    return Catalogue::load(
+        contents->Child("Resources").Child("lang").path(),
+        catalogueLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+} // namespace
+
+Catalogue Catalogue::parse(std::istream& in, const std::string& sourceName) {
+    Catalogue catalogue;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        // A file saved with CRLF endings; real carriage returns in texts are written \r.
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.empty() || line.front() == '#') continue;
+        const auto equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            std::cerr << sourceName << ":" << number << ": no 'Name=text' here, line skipped\n";
+            continue;
+        }
+        catalogue.texts_[line.substr(0, equals)] = unescape(line.substr(equals + 1));
+    }
+    return catalogue;
+}
+
+Catalogue Catalogue::load(const std::filesystem::path& folder, const std::string& language) {
+    if (language.empty()) return {};
+    const auto file = folder / (language + ".txt");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    return parse(in, file.string());
+}
+
+std::string Catalogue::lookup(const std::string& qualifiedName, const std::string& defaultText) const {
+    const auto found = texts_.find(qualifiedName);
+    return found == texts_.end() ? defaultText : found->second;
+}
+
+std::vector<std::string> Catalogue::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, text] : texts_)
+        names.push_back(name);
+    return names;
+}
+
+std::string catalogueLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+    std::string locale;
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    if (code == "C" || code == "POSIX" || code.empty() || !std::ranges::all_of(code, isAsciiLetter))
+        return "";
+    std::ranges::transform(code, code.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+    return code == "fr" ? "" : code;
+}
+
+std::string GetLocalizedString(const std::string& qualifiedName, const std::string& defaultText,
+                               const std::string& /*third*/) {
+    static const Catalogue catalogue = runningCatalogue();
+    return catalogue.lookup(qualifiedName, defaultText);
+}

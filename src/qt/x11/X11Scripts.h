@@ -1,0 +1,34 @@
+#pragma once
+#include <chrono>
+#include <span>
+
+// The program's three scripts on an X11 desktop: come to the front, paste, hide.
+//
+// Each call opens its own connection to $DISPLAY, reports what went wrong on stderr and never throws;
+// it returns true when it did its work. `ours` lists this program's top-level windows (for Qt, the
+// winId() of each window); left empty, ours are the windows whose _NET_WM_PID is this process.
+// This header pulls in no X11 header, so that Qt code can include it.
+namespace x11 {
+
+using WindowId = unsigned long;
+
+// The window that was active before this program came to the front; 0 when none is known.
+struct PreviousFront {
+    WindowId window = 0;
+};
+
+// Remembers the active window unless it is ours, then asks the window manager to activate the
+// first of our windows that is on screen (in the order given, else the topmost).
+bool bringToFront(PreviousFront& previous, std::span<const WindowId> ours = {});
+
+// While one of our windows (or none) is active, asks the window manager to activate the remembered
+// window again, if it is still on screen and not ours. Our windows are neither hidden nor moved.
+bool handFrontBack(const PreviousFront& previous, std::span<const WindowId> ours = {});
+
+// Waits until no modifier key is held, then types Ctrl+V into the window that has the keyboard
+// focus. Sends nothing when a modifier is still held after `modifierWait`, when no window has the
+// focus, or when the focus is in one of our windows: a paste must never land in the wrong place.
+bool pasteClipboard(std::span<const WindowId> ours = {},
+                    std::chrono::milliseconds modifierWait = std::chrono::seconds(2));
+
+} // namespace x11

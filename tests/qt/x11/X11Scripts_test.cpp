@@ -1,0 +1,256 @@
+#include "qt/x11/X11Scripts.h"
+
+// Xlib's macros (None, Bool, Status) must come after GoogleTest's headers.
+#include <gtest/gtest.h>
+
+#include "PrivateXServer.h"
+#include "XTestDesktop.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using x11test::Desktop;
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayPointer = std::unique_ptr<Display, DisplayCloser>;
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Our windows are told apart either by this process's _NET_WM_PID or by the ids the backend hands in.
+enum class Ownership { ByPid, ByList };
+
+class X11Scripts : public testing::TestWithParam<Ownership> {
+  protected:
+    void SetUp() override {
+        server_.emplace(x11test::PrivateXServer::WindowManager::Openbox);
+        if (server_->name().empty()) GTEST_SKIP() << "cannot start Xvfb with openbox";
+        displayEnv_.emplace("DISPLAY", server_->name());
+        display_.reset(XOpenDisplay(nullptr));
+        ASSERT_TRUE(display_) << server_->name();
+        desktop_.emplace(display_.get());
+        ASSERT_TRUE(desktop_->waitForWindowManager()) << "openbox manages no window";
+    }
+    void TearDown() override {
+        desktop_.reset();
+        display_.reset();
+    }
+
+    Window openOther(const char* name) { return desktop_->open(name, 1); }
+    Window openOurs() {
+        const bool byPid = GetParam() == Ownership::ByPid;
+        const Window window = desktop_->open("ours", byPid ? std::optional<long>(getpid()) : std::nullopt);
+        if (!byPid) ourIds_.push_back(window);
+        return window;
+    }
+    std::span<const x11::WindowId> ours() const { return ourIds_; }
+
+    std::optional<x11test::PrivateXServer> server_;
+    std::optional<ScopedEnv> displayEnv_;
+    DisplayPointer display_;
+    std::optional<Desktop> desktop_;
+    std::vector<x11::WindowId> ourIds_;
+};
+
+TEST_P(X11Scripts, BringToFrontAndHandBackMoveTheFocusToUsAndBack) {
+    const Window other = openOther("other");
+    const Window palette = openOurs();
+    ASSERT_TRUE(desktop_->activate(other));
+
+    x11::PreviousFront previous;
+    EXPECT_TRUE(x11::bringToFront(previous, ours()));
+    EXPECT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
+    EXPECT_EQ(previous.window, other);
+
+    EXPECT_TRUE(x11::handFrontBack(previous, ours()));
+    EXPECT_TRUE(
+        x11test::waitUntil([&] { return desktop_->active() == other && desktop_->focus() == other; }));
+    EXPECT_TRUE(desktop_->viewable(palette)) << "hiding the program must leave the palette on screen";
+}
+
+TEST_P(X11Scripts, BringToFrontWhileInFrontKeepsTheRememberedWindow) {
+    const Window other = openOther("other");
+    const Window palette = openOurs();
+    ASSERT_TRUE(desktop_->activate(other));
+
+    x11::PreviousFront previous;
+    x11::bringToFront(previous, ours());
+    ASSERT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
+    x11::bringToFront(previous, ours());
+    EXPECT_EQ(previous.window, other);
+}
+
+TEST_P(X11Scripts, BringToFrontSkipsOurWindowsThatAreNotShown) {
+    const Window other = openOther("other");
+    const Window hidden = openOurs();
+    const Window shown = openOurs();
+    XUnmapWindow(desktop_->display(), hidden);
+    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop_->viewable(hidden); }));
+    ASSERT_TRUE(desktop_->activate(other));
+
+    x11::PreviousFront previous;
+    EXPECT_TRUE(x11::bringToFront(previous, ours()));
+    EXPECT_TRUE(x11test::waitUntil([&] { return desktop_->active() == shown; }));
+}
+
+TEST_P(X11Scripts, HandFrontBackLeavesAnotherApplicationInFront) {
+    const Window first = openOther("first");
+    const Window second = openOther("second");
+    const Window palette = openOurs();
+    ASSERT_TRUE(desktop_->activate(first));
+    x11::PreviousFront previous;
+    x11::bringToFront(previous, ours());
+    ASSERT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
+
+    ASSERT_TRUE(desktop_->activate(second)); // the user went on elsewhere
+    EXPECT_FALSE(x11::handFrontBack(previous, ours()));
+    EXPECT_EQ(desktop_->active(), second);
+}
+
+TEST_P(X11Scripts, HandFrontBackDoesNothingWithoutAWindowToGoBackTo) {
+    const Window other = openOther("other");
+    const Window palette = openOurs();
+    ASSERT_TRUE(desktop_->activate(palette));
+
+    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{palette}, ours()))
+        << "never hand the front to ourselves";
+    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{}, ours()));
+    desktop_->close(other);
+    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{other}, ours())) << "the remembered window is gone";
+    EXPECT_EQ(desktop_->active(), palette);
+}
+
+TEST_P(X11Scripts, PasteTypesControlVIntoTheFocusedWindow) {
+    const Window other = openOther("other");
+    openOurs();
+    ASSERT_TRUE(desktop_->activate(other));
+
+    EXPECT_TRUE(x11::pasteClipboard(ours()));
+    const auto keys = desktop_->keysTyped(other);
+    const KeyCode v = XKeysymToKeycode(desktop_->display(), XK_v);
+    const auto press = std::ranges::find_if(
+        keys, [&](const XKeyEvent& key) { return key.type == KeyPress && key.keycode == v; });
+    ASSERT_NE(press, keys.end()) << "no v reached the focused window";
+    EXPECT_EQ(press->state & (ControlMask | ShiftMask | Mod1Mask), static_cast<unsigned>(ControlMask));
+    EXPECT_FALSE(desktop_->keyDown(XK_Control_L)) << "Control left held down";
+}
+
+TEST_P(X11Scripts, PasteSendsNothingWhenTheFocusIsOurs) {
+    openOther("other");
+    const Window palette = openOurs();
+    ASSERT_TRUE(desktop_->activate(palette));
+
+    EXPECT_FALSE(x11::pasteClipboard(ours()));
+    EXPECT_TRUE(desktop_->keysTyped(palette, 300ms).empty());
+}
+
+TEST_P(X11Scripts, PasteWaitsUntilTheUserLetsGoOfShift) {
+    const Window other = openOther("other");
+    openOurs();
+    ASSERT_TRUE(desktop_->activate(other));
+    Display* display = desktop_->display();
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XSync(display, False);
+
+    std::jthread user([shift] {
+        std::this_thread::sleep_for(300ms);
+        DisplayPointer own(XOpenDisplay(nullptr));
+        XTestFakeKeyEvent(own.get(), shift, False, CurrentTime);
+        XSync(own.get(), False);
+    });
+    EXPECT_TRUE(x11::pasteClipboard(ours(), 5s));
+    user.join();
+
+    const auto keys = desktop_->keysTyped(other);
+    const KeyCode v = XKeysymToKeycode(display, XK_v);
+    const auto press = std::ranges::find_if(
+        keys, [&](const XKeyEvent& key) { return key.type == KeyPress && key.keycode == v; });
+    ASSERT_NE(press, keys.end());
+    EXPECT_EQ(press->state & ShiftMask, 0u) << "Shift+Ctrl+V instead of Ctrl+V";
+}
+
+TEST_P(X11Scripts, PasteGivesUpWhileAModifierStaysHeld) {
+    const Window other = openOther("other");
+    openOurs();
+    ASSERT_TRUE(desktop_->activate(other));
+    Display* display = desktop_->display();
+    const KeyCode alt = XKeysymToKeycode(display, XK_Alt_L);
+    XTestFakeKeyEvent(display, alt, True, CurrentTime);
+    XSync(display, False);
+
+    EXPECT_FALSE(x11::pasteClipboard(ours(), 100ms));
+    XTestFakeKeyEvent(display, alt, False, CurrentTime);
+    XSync(display, False);
+    const auto keys = desktop_->keysTyped(other, 300ms);
+    const KeyCode v = XKeysymToKeycode(display, XK_v);
+    EXPECT_TRUE(std::ranges::none_of(keys, [&](const XKeyEvent& key) { return key.keycode == v; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ownership, X11Scripts, testing::Values(Ownership::ByPid, Ownership::ByList),
+                         [](const auto& info) {
+                             return info.param == Ownership::ByPid ? "ByPid" : "ByList";
+                         });
+
+TEST(X11ScriptsWithoutDisplay, DoNothingAndReturn) {
+    const ScopedEnv display("DISPLAY", ":4093");
+    x11::PreviousFront previous{42};
+    EXPECT_FALSE(x11::bringToFront(previous));
+    EXPECT_EQ(previous.window, 42u);
+    EXPECT_FALSE(x11::handFrontBack(previous));
+    EXPECT_FALSE(x11::pasteClipboard());
+}
+
+TEST(X11ScriptsWithoutWindowManager, LeaveTheFrontAloneButStillPaste) {
+    const x11test::PrivateXServer server(x11test::PrivateXServer::WindowManager::Absent);
+    if (server.name().empty()) GTEST_SKIP() << "cannot start Xvfb";
+    const ScopedEnv env("DISPLAY", server.name());
+    DisplayPointer display(XOpenDisplay(nullptr));
+    ASSERT_TRUE(display);
+    Desktop desktop(display.get());
+    const Window other = desktop.open("other", 1);
+    desktop.open("ours", getpid());
+    EXPECT_FALSE(x11::pasteClipboard()) << "with the focus following the pointer, the keys would reach us";
+    XSetInputFocus(display.get(), other, RevertToParent, CurrentTime);
+    XSync(display.get(), False);
+
+    x11::PreviousFront previous{other};
+    EXPECT_FALSE(x11::bringToFront(previous));
+    EXPECT_FALSE(x11::handFrontBack(previous));
+    EXPECT_EQ(desktop.focus(), other);
+
+    EXPECT_TRUE(x11::pasteClipboard());
+    const KeyCode v = XKeysymToKeycode(display.get(), XK_v);
+    const auto keys = desktop.keysTyped(other);
+    EXPECT_TRUE(std::ranges::any_of(
+        keys, [&](const XKeyEvent& key) { return key.type == KeyPress && key.keycode == v; }));
+}
+
+} // namespace

@@ -26,6 +26,7 @@ void Application::AddMenuHandler(const std::string& itemName, MenuHandler handle
 }
 
 void Application::start(const std::function<void()>& makeDefaultWindow) {
+    if (MenuBar) platform().installMenuBar(*MenuBar);
     makeDefaultWindow();
     EventLoop::instance().post([this] { Event_Open(); });
 }

@@ -104,11 +104,12 @@ void Dispatcher::released(Window& window, int x, int y) {
     updateHover(window, x, y);
 }
 
-void Dispatcher::doubleClicked(Window& window, int x, int y) {
-    pressed(window, x, y);
+Dispatcher::Press Dispatcher::doubleClicked(Window& window, int x, int y) {
+    Press press = pressed(window, x, y);
     EventLoop::Busy handling;
     Control* target = targetAt(window, x, y);
     if (target && target->Enabled && target->DoubleClick) target->DoubleClick(x - target->Left, y - target->Top);
+    return press;
 }
 
 bool Dispatcher::wheel(Window& window, int x, int y, int deltaX, int deltaY) {

@@ -34,7 +34,8 @@ public:
     // ToField: the press should also reach the native text field under it.
     static Press pressed(Window& window, int x, int y);
     static void released(Window& window, int x, int y);
-    static void doubleClicked(Window& window, int x, int y);
+    // The second press of a double click: the press rules, then DoubleClick.
+    static Press doubleClicked(Window& window, int x, int y);
     static bool wheel(Window& window, int x, int y, int deltaX, int deltaY);
     // Returns whether a drop here would be taken.
     static bool dragMoved(Window& window, int x, int y, DragItem& item);

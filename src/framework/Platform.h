@@ -12,6 +12,7 @@
 
 class Window;
 class Control;
+class MenuBar;
 
 // Live state of the modifier keys, read at the moment of the question.
 struct KeyState {
@@ -84,6 +85,8 @@ public:
     virtual void openDocument(const std::string& path) = 0;
     // The standard Cut, Copy, Paste, Select All on the focused text field; named as the menu items.
     virtual void standardEditAction(const std::string& itemName) = 0;
+    // The application's menu bar, offered by every window; it outlives the windows.
+    virtual void installMenuBar(MenuBar& menuBar) = 0;
 };
 
 // The platform the running program uses; installed once before anything else.

@@ -3,6 +3,8 @@
 #include "EventLoop.h"
 #include "WindowRegistry.h"
 
+#include <algorithm>
+
 namespace {
 // Where a window with the default placement and no position of its own appears.
 constexpr Point defaultPlace{40, 60};
@@ -95,9 +97,10 @@ void Window::controlChanged(Control& control) {
     if (peer_) peer_->controlChanged(control);
 }
 
+// The window manager keeps the user's size within the limits; the program's own writes are not bound.
 void Window::userResized(int width, int height) {
-    Width = width;
-    Height = height;
+    Width = std::min(std::max(width, MinWidth.get()), MaxWidth.get());
+    Height = std::min(std::max(height, MinHeight.get()), MaxHeight.get());
 }
 
 void Window::userMoved(int left, int top) {

@@ -35,7 +35,17 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     return {PreferenceLoad::Outcome::Damaged, reason, MoveAside(file)};
 }
 
+// Whether `file` reads as a whole preference file; the store it fills is thrown away.
+static bool HoldsPreferences(const FolderItem& file) {
+    std::optional<BinaryStream> stream = BinaryStream::Open(file);
+    PlateStore scratch;
+    return stream && !DecodePreferences(*stream, scratch);
+}
+
 bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
+    // A refused file still here could not be moved aside at load: it is all the user may have left.
+    if (FolderItem file = folder.Child(kPreferenceFileName); file.Exists() && !HoldsPreferences(file))
+        return false;
     std::error_code ec;
     std::filesystem::create_directories(folder.path(), ec);
     return WriteFileSafely(folder.Child(kPreferenceFileName), EncodePreferences(store));

@@ -13,8 +13,8 @@ struct PreferenceLoad {
     Outcome outcome = Outcome::NoFile;
     // Damaged: what was wrong, for a log; the user is told in plain words.
     std::string reason;
-    // Damaged: where the refused file was moved; no value when it could not be moved, and then it must not be
-    // saved over.
+    // Damaged: where the refused file was moved; no value when it could not be moved, and then it stays in
+    // place, where no save writes over it.
     std::optional<FolderItem> movedTo;
 };
 
@@ -23,5 +23,5 @@ struct PreferenceLoad {
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 // Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old
-// file stays as it was.
+// file stays as it was. A file there that does not read as a preference file is never written over.
 bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store);

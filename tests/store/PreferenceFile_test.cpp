@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class PreferenceFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/qb-preferences-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -80,6 +80,18 @@ TEST_F(PreferenceFileTest, DamagedFilesAreMovedAsideWholeAndNeverReplaced) {
     EXPECT_EQ(LoadPreferenceFile(folder, store).movedTo->Name(), "Quillobanks2prefs.damaged-2");
     EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
     EXPECT_EQ(Contents("Quillobanks2prefs.damaged-2"), "junk");
+}
+
+// What is there may be all the user has left when it could not be moved aside.
+TEST_F(PreferenceFileTest, SaveNeverWritesOverAFileThatDoesNotRead) {
+    const std::string valid = Stored(FullStore());
+    for (const std::string& bytes :
+         {std::string(), std::string("junk"), valid.substr(0, valid.size() - 1), valid + "x"}) {
+        Put(kPreferenceFileName, bytes);
+        EXPECT_FALSE(SavePreferenceFile(folder, FirstStartStore())) << bytes.size();
+        EXPECT_EQ(Contents(kPreferenceFileName), bytes) << bytes.size();
+        EXPECT_EQ(Names(), std::vector<std::string>{kPreferenceFileName}) << bytes.size();
+    }
 }
 
 TEST_F(PreferenceFileTest, UnreadableItemCountsAsDamaged) {

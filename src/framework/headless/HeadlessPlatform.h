@@ -56,6 +56,7 @@ public:
     void showURL(const std::string& url) override { urls.push_back(url); }
     void openDocument(const std::string& path) override { documents.push_back(path); }
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
+    void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
 
     HeadlessWindowRecord& record(const Window& window) { return windows_[&window]; }
 
@@ -80,6 +81,7 @@ public:
     std::vector<std::string> urls;
     std::vector<std::string> documents;
     std::vector<std::string> editActions;
+    MenuBar* menuBar = nullptr;
 
 private:
     std::map<const Window*, HeadlessWindowRecord> windows_;

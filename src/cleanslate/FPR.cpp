@@ -1,0 +1,106 @@
+#include "cleanslate/FPR.h"
+
+#include "cleanslate/Cleanslate.h"
+#include "cleanslate/Listing.h"
+#include "cleanslate/Module1.h"
+#include "cleanslate/PreferenceItems.h"
+
+namespace cleanslate {
+
+namespace {
+const std::string kOK = "OK";
+}
+
+void FPR::Layout() {
+    Title = Module1::LTITRESuppression();
+    Width = 360;
+    Height = 104;
+    MinWidth = 64;
+    MinHeight = 64;
+    Frame = static_cast<int>(FrameKind::Document);
+    CloseButton = false;
+    Resizeable = false;
+    MinimizeButton = false;
+    MaximizeButton = false;
+    HasBackColor = false;
+    Visible = true;
+}
+
+void FPR::CreateControls() {
+    PushButton& supprimer = add<PushButton>("PushButton1");
+    supprimer.Left = 258;
+    supprimer.Top = 64;
+    supprimer.Width = 82;
+    supprimer.Height = 20;
+    supprimer.LockRight = true;
+    supprimer.LockBottom = true;
+    supprimer.Default = true;
+    supprimer.Caption = Module1::LBOUTONSupprimer();
+    supprimer.Action = [this] { PushButton1_Action(); };
+
+    Label& label = add<Label>("Label1");
+    label.Left = 20;
+    label.Top = 14;
+    label.Width = 320;
+    label.Height = 32;
+    label.LockLeft = true;
+    label.LockTop = true;
+    label.LockRight = true;
+    label.LockBottom = true;
+    label.Multiline = true;
+    label.TextAlign = Label::AlignLeft;
+    label.TextColor = Color(0, 0, 0);
+
+    PushButton& annuler = add<PushButton>("PushButton2");
+    annuler.Left = 156;
+    annuler.Top = 64;
+    annuler.Width = 82;
+    annuler.Height = 20;
+    annuler.LockRight = true;
+    annuler.LockBottom = true;
+    annuler.Caption = Module1::LBOUTONAnnuler();
+    annuler.Action = [this] { PushButton2_Action(); };
+}
+
+void FPR::Event_Open() {
+    p = MatchingItems(FolderItem::PreferencesFolder());
+    NombreFichiers = static_cast<int>(p.size());
+    std::vector<std::string> names;
+    for (const FolderItem& item : p)
+        names.push_back(item.Name());
+
+    Height = ListingHeight(p.size());
+    Label1().Text = ListingText(names);
+    if (p.empty()) {
+        PushButton1().Caption = kOK;
+        PushButton2().Visible = false;
+    }
+}
+
+void FPR::PushButton1_Action() {
+    if (PushButton1().Caption.get() == kOK) {
+        App<Cleanslate>().Quit();
+        return;
+    }
+    const std::vector<std::string> remaining = DeleteAll(p);
+    if (remaining.empty()) {
+        Label1().TextAlign = Label::AlignCenter;
+        Label1().Top = DoneLabelTop(p.size());
+        Label1().Text = Module1::LLABELTermine();
+    } else {
+        // "Done" would claim these are gone: name them instead, where the list stood.
+        Label1().Text = FailureText(remaining);
+    }
+    PushButton2().Visible = false;
+    PushButton1().Caption = kOK;
+}
+
+void FPR::PushButton2_Action() {
+    App<Cleanslate>().Quit();
+}
+
+void FPR::Event_Close() {
+    App<Cleanslate>().Quit();
+}
+
+} // namespace cleanslate

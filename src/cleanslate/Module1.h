@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+// The cleaner's texts, looked up as "Module1.<name>" with the French text as default.
+namespace cleanslate::Module1 {
+
+std::string LTITRESuppression();
+std::string LBOUTONSupprimer();
+std::string LBOUTONAnnuler();
+std::string LLABELLedossierpreferences();
+std::string LLABELFchierTrouve();
+std::string LLABELFchiersTrouves();
+std::string LLABELSouhaitezce();
+std::string LLABELSouhaitezces();
+std::string LLABELTermine();
+// Heads the list of items that are still there after the deletion.
+std::string LLABELNonSupprimes();
+// Follows the number of found items that the list leaves unnamed.
+std::string LLABELAutresFichiers();
+
+} // namespace cleanslate::Module1

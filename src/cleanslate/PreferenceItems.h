@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/FolderItem.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cleanslate {
+
+// What the main program's items in the Preferences folder are named after.
+inline constexpr std::string_view kPrefix = "Quillobanks";
+
+// Letter case counts: the main program writes the prefix exactly so, and an item named otherwise
+// may well belong to someone else.
+bool MatchesPrefix(std::string_view name);
+
+// The folder's items whose names begin with the prefix, in the folder's item order.
+std::vector<FolderItem> MatchingItems(const FolderItem& folder);
+
+// Deletes every item (a link, never what it points to; a folder with its contents) and returns the
+// names of those still there afterwards.
+std::vector<std::string> DeleteAll(const std::vector<FolderItem>& items);
+
+} // namespace cleanslate

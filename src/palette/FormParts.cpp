@@ -1,0 +1,20 @@
+#include "palette/FormParts.h"
+
+namespace form {
+
+void place(Control& c, int left, int top, int width, int height, Edges locks) {
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+    c.LockLeft = (locks & Left) != 0;
+    c.LockTop = (locks & Top) != 0;
+    c.LockRight = (locks & Right) != 0;
+    c.LockBottom = (locks & Bottom) != 0;
+}
+
+void canvasDefaults(Canvas& c) {
+    c.UseFocusRing = true;
+}
+
+} // namespace form

@@ -1,0 +1,67 @@
+#include "Dialogs.h"
+
+#include "LineBreaks.h"
+
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::Icon qtIcon(DialogIcon icon) {
+    switch (icon) {
+    case DialogIcon::Note: return QMessageBox::Information;
+    case DialogIcon::Caution: return QMessageBox::Warning;
+    case DialogIcon::Stop: return QMessageBox::Critical;
+    case DialogIcon::Question: return QMessageBox::Question;
+    case DialogIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString caption(const std::string& text) { return toQtText(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+void prepare(QMessageBox& box, const std::string& text) {
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setTextFormat(Qt::PlainText); // blanks and line breaks as they are
+    box.setText(toQtText(text));
+}
+} // namespace
+
+DialogAnswer runMessageDialog(const DialogRequest& request) {
+    QMessageBox box;
+    prepare(box, request.message);
+    box.setInformativeText(toQtText(request.explanation));
+    box.setIcon(qtIcon(request.icon));
+    QPushButton* action = box.addButton(caption(request.actionCaption), QMessageBox::AcceptRole);
+    QPushButton* cancel =
+        request.cancelVisible ? box.addButton(caption(request.cancelCaption), QMessageBox::RejectRole) : nullptr;
+    QPushButton* alternate = request.alternateVisible
+                                 ? box.addButton(caption(request.alternateCaption), QMessageBox::DestructiveRole)
+                                 : nullptr;
+    QPushButton* preferred = request.defaultButton == DialogAnswer::Cancel      ? cancel
+                             : request.defaultButton == DialogAnswer::Alternate ? alternate
+                                                                                : action;
+    box.setDefaultButton(preferred ? preferred : action);
+    if (cancel) box.setEscapeButton(cancel);
+    box.exec();
+    const QAbstractButton* pressed = box.clickedButton();
+    if (cancel && pressed == cancel) return DialogAnswer::Cancel;
+    if (alternate && pressed == alternate) return DialogAnswer::Alternate;
+    return DialogAnswer::Action;
+}
+
+void runAlert(const std::string& text) {
+    QMessageBox box;
+    prepare(box, text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<Color> runColorPicker(const std::string& prompt, Color initial) {
+    QColorDialog dialog(QColor(initial.Red, initial.Green, initial.Blue));
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog.setWindowTitle(toQtText(prompt));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    return Color(chosen.red(), chosen.green(), chosen.blue());
+}

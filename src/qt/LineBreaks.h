@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+#include <string>
+
+// The program's texts break lines with a carriage return; Qt and the other applications on Linux
+// with a line feed. Texts are converted where they cross between the two, and only there.
+
+// "\r\n" and a lone "\r" become "\n".
+QString toQtText(const std::string& text);
+// "\r\n", a lone "\n" and Qt's paragraph and line separators become "\r".
+std::string fromQtText(const QString& text);

@@ -1,0 +1,119 @@
+#include "NativeField.h"
+
+#include "Delivery.h"
+#include "KeyText.h"
+#include "LineBreaks.h"
+#include "WindowWidget.h"
+#include "framework/TextArea.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+namespace {
+QColor qtColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
+} // namespace
+
+NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
+    if (area.Multiline) {
+        auto* edit = new QPlainTextEdit(&owner);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+        edit->viewport()->installEventFilter(this);
+        field_ = edit;
+    } else {
+        auto* edit = new QLineEdit(&owner);
+        connect(edit, &QLineEdit::textChanged, this, [this] { edited(); });
+        field_ = edit;
+    }
+    field_->installEventFilter(this);
+    sync();
+}
+
+QString NativeField::shownText() const {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) return edit->toPlainText();
+    return static_cast<QLineEdit*>(field_.data())->text();
+}
+
+void NativeField::showText(const QString& text) {
+    showing_ = true;
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_))
+        edit->setPlainText(text);
+    else
+        static_cast<QLineEdit*>(field_.data())->setText(text);
+    showing_ = false;
+}
+
+void NativeField::sync() {
+    if (!area_ || !field_) return;
+    const TextArea& a = *area_;
+    field_->setGeometry(a.Left, a.Top, a.Width, a.Height);
+    field_->setVisible(a.shown());
+    field_->setEnabled(a.Enabled);
+
+    QPalette palette = field_->palette();
+    palette.setColor(QPalette::Base, a.HasBackColor ? qtColor(a.BackColor) : owner_.palette().color(QPalette::Base));
+    palette.setColor(QPalette::Text, qtColor(a.TextColor));
+    field_->setPalette(palette);
+    QFont font = owner_.font();
+    if (!a.TextFont->empty() && a.TextFont.get() != "System") font.setFamily(QString::fromStdString(a.TextFont));
+    if (a.TextSize > 0) font.setPixelSize(a.TextSize);
+    field_->setFont(font);
+
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
+        edit->setReadOnly(a.ReadOnly);
+        edit->setFrameShape(a.Border ? QFrame::StyledPanel : QFrame::NoFrame);
+        edit->setVerticalScrollBarPolicy(a.ScrollbarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    } else {
+        auto* line = static_cast<QLineEdit*>(field_.data());
+        line->setReadOnly(a.ReadOnly);
+        line->setFrame(a.Border);
+        line->setMaxLength(a.LimitText > 0 ? a.LimitText : 32767);
+        line->setAlignment(a.Alignment == 2 ? Qt::AlignRight : a.Alignment == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+    }
+
+    const QString text = toQtText(a.Text);
+    if (shownText() != text) showText(text);
+}
+
+void NativeField::focus() {
+    if (field_) field_->setFocus(Qt::OtherFocusReason);
+}
+
+void NativeField::edited() {
+    if (showing_ || !area_) return;
+    TextArea* area = area_;
+    const std::string text = fromQtText(shownText());
+    deliver([&] { area->Text = text; });
+}
+
+bool NativeField::eventFilter(QObject* watched, QEvent* event) {
+    if (!area_) return false;
+    auto* source = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) return false;
+        const QPoint at = source->mapTo(&owner_, mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            // Only a press that the dispatcher hands to the field reaches it, with what follows.
+            const bool doubled = event->type() == QEvent::MouseButtonDblClick;
+            pressKept_ = owner_.pressAt(at, doubled) != Dispatcher::Press::ToField;
+            return pressKept_;
+        }
+        const bool kept = pressKept_;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            pressKept_ = false;
+            owner_.releaseAt(at);
+        } else {
+            owner_.moveTo(at);
+        }
+        return kept;
+    }
+    case QEvent::KeyPress: return owner_.keyTyped(keyText(*static_cast<QKeyEvent*>(event)));
+    default: return false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+class TextArea;
+class WindowWidget;
+
+// A text field of the model shown as a native Qt field in its window's widget: QPlainTextEdit when
+// the field is multi-line when the window is created, QLineEdit otherwise. Typing writes the model's
+// Text (which raises TextChange); the program's writes reach the field without coming back. Mouse
+// and key presses go through the window's dispatcher first, so that a control's MouseDown can keep
+// a press and the window's KeyDown sees Escape and Ctrl+W.
+class NativeField final : public QObject {
+public:
+    NativeField(TextArea& area, WindowWidget& owner);
+
+    // The model's field is gone: from now on nothing reaches it.
+    void detach() { area_ = nullptr; }
+    const TextArea* area() const { return area_; }
+    QWidget* widget() const { return field_; }
+
+    // Brings the field in line with the model.
+    void sync();
+    void focus();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString shownText() const;
+    void showText(const QString& text);
+    void edited();
+
+    TextArea* area_;
+    WindowWidget& owner_;
+    QPointer<QWidget> field_;
+    bool showing_ = false;
+    bool pressKept_ = false;
+};

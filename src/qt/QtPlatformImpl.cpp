@@ -1,0 +1,146 @@
+#include "QtPlatformImpl.h"
+
+#include "Delivery.h"
+#include "Dialogs.h"
+#include "LineBreaks.h"
+#include "QtPlatform.h"
+#include "QtWindowPeer.h"
+#include "WindowWidget.h"
+#include "XServer.h"
+#include "framework/Application.h"
+#include "framework/Window.h"
+#include "framework/WindowRegistry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <limits>
+#include <stdexcept>
+
+std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) { return std::make_unique<QtPlatform>(argc, argv); }
+
+namespace {
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    // The scripts and the live input state need X11, also in a Wayland session (through XWayland).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (!onX11()) throw std::runtime_error("an X11 display is needed (QT_QPA_PLATFORM=xcb)");
+    // Hidden windows are not closed ones: only the program decides when it ends.
+    app->setQuitOnLastWindowClosed(false);
+    return app;
+}
+
+void reportActivation(Qt::ApplicationState state) {
+    deliver([state] {
+        Application* app = Application::current();
+        if (!app) return;
+        if (state == Qt::ApplicationActive)
+            app->activated();
+        else
+            app->deactivated();
+    });
+}
+} // namespace
+
+QtPlatform::QtPlatform(int& argc, char** argv) : app_(makeApplication(argc, argv)), wake_(std::make_unique<QTimer>()) {
+    clock_.start();
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
+    // Inside a modal dialog's loop the turn does nothing; the end of the dialog asks for a new wake.
+    QObject::connect(wake_.get(), &QTimer::timeout, [] { guarded([] { EventLoop::instance().turn(); }); });
+    QObject::connect(app_.get(), &QGuiApplication::applicationStateChanged, reportActivation);
+    quitSignals_ = std::make_unique<QuitSignals>([] {
+        deliver([] {
+            if (Application* app = Application::current()) app->appleEvent("aevt", "quit");
+        });
+    });
+}
+
+QtPlatform::~QtPlatform() {
+    quitSignals_.reset();
+    wake_.reset();
+    // The widgets of closed windows wait for the loop to delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::int64_t QtPlatform::nowMs() { return clock_.elapsed(); }
+
+void QtPlatform::wakeAt(std::int64_t ms) {
+    const std::int64_t delay = std::clamp<std::int64_t>(ms - nowMs(), 0, std::numeric_limits<int>::max());
+    wake_->start(static_cast<int>(delay));
+}
+
+void QtPlatform::runEventLoop() { QApplication::exec(); }
+
+// exit(), not quit(): Qt's quit would ask the windows to close, and only the framework decides that.
+void QtPlatform::exitEventLoop() { QCoreApplication::exit(0); }
+
+std::unique_ptr<WindowPeer> QtPlatform::createPeer(Window& window) {
+    return std::make_unique<QtWindowPeer>(window, menuBar_);
+}
+
+Rect QtPlatform::mainScreen() {
+    const QRect r = QGuiApplication::primaryScreen()->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+KeyState QtPlatform::keys() {
+    const LiveInput live = queryLiveInput();
+    return {live.shift, live.alt, live.control};
+}
+
+bool QtPlatform::mouseButtonDown() { return queryLiveInput().button; }
+
+Point QtPlatform::pointerOnScreen() {
+    const LiveInput live = queryLiveInput();
+    return {live.x, live.y};
+}
+
+DialogAnswer QtPlatform::showMessageDialog(const DialogRequest& request) { return runMessageDialog(request); }
+
+std::optional<Color> QtPlatform::selectColor(const std::string& prompt, Color initial) {
+    return runColorPicker(prompt, initial);
+}
+
+void QtPlatform::showAlert(const std::string& text) { runAlert(text); }
+
+void QtPlatform::beep() { QApplication::beep(); }
+
+void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQtText(text)); }
+
+void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) { scripts_.run(id); }
+
+void QtPlatform::showURL(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+
+void QtPlatform::openDocument(const std::string& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+void QtPlatform::standardEditAction(const std::string& itemName) {
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focused)) {
+        if (itemName == "EditCut") line->cut();
+        else if (itemName == "EditCopy") line->copy();
+        else if (itemName == "EditPaste") line->paste();
+        else if (itemName == "EditSelectAll") line->selectAll();
+        else if (itemName == "EditClear") line->del();
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focused)) {
+        if (itemName == "EditCut") edit->cut();
+        else if (itemName == "EditCopy") edit->copy();
+        else if (itemName == "EditPaste") edit->paste();
+        else if (itemName == "EditSelectAll") edit->selectAll();
+        else if (itemName == "EditClear") edit->textCursor().removeSelectedText();
+    }
+}
+
+void QtPlatform::installMenuBar(MenuBar& menuBar) {
+    menuBar_ = &menuBar;
+    for (Window* window : WindowRegistry::openWindows())
+        if (WindowWidget* widget = widgetOf(*window)) widget->installMenu(menuBar_);
+}

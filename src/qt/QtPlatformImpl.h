@@ -1,0 +1,54 @@
+#pragma once
+#include "QuitSignals.h"
+#include "ScriptRunner.h"
+#include "framework/Platform.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+class QApplication;
+class QTimer;
+
+// The Platform on Qt Widgets and X11 (see QtPlatform.h). The framework's timers run from one
+// single-shot QTimer armed for the next due one; every Qt event reaches the framework through
+// deliver(), which lets the loop take its turn afterwards.
+class QtPlatform final : public Platform {
+public:
+    QtPlatform(int& argc, char** argv);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    std::int64_t nowMs() override;
+    void wakeAt(std::int64_t ms) override;
+    void runEventLoop() override;
+    void exitEventLoop() override;
+
+    std::unique_ptr<WindowPeer> createPeer(Window& window) override;
+    Rect mainScreen() override;
+
+    KeyState keys() override;
+    bool mouseButtonDown() override;
+    Point pointerOnScreen() override;
+
+    DialogAnswer showMessageDialog(const DialogRequest& request) override;
+    std::optional<Color> selectColor(const std::string& prompt, Color initial) override;
+    void showAlert(const std::string& text) override;
+
+    void beep() override;
+    void setClipboardText(const std::string& text) override;
+    void runScript(int id, const std::vector<ScriptParameter>& parameters) override;
+    void showURL(const std::string& url) override;
+    void openDocument(const std::string& path) override;
+    void standardEditAction(const std::string& itemName) override;
+    void installMenuBar(MenuBar& menuBar) override;
+
+private:
+    std::unique_ptr<QApplication> app_;
+    QElapsedTimer clock_;
+    std::unique_ptr<QTimer> wake_;
+    std::unique_ptr<QuitSignals> quitSignals_;
+    ScriptRunner scripts_;
+    const MenuBar* menuBar_ = nullptr;
+};

@@ -1,0 +1,41 @@
+#include "ScriptRunner.h"
+
+#include "XServer.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+// Our windows on screen, those that can take the focus first (a dialog before all), the palette last:
+// bringing the program to the front activates the first one.
+std::vector<x11::WindowId> ourWindows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
+                               w->windowType() == Qt::Tool))
+            shown.push_back(w);
+    auto rank = [](QWidget* w) {
+        if (w == QApplication::activeModalWidget()) return 0;
+        return w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ? 2 : 1;
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) { return rank(a) < rank(b); });
+    std::vector<x11::WindowId> ids;
+    for (QWidget* w : shown) ids.push_back(static_cast<x11::WindowId>(w->winId()));
+    return ids;
+}
+} // namespace
+
+void ScriptRunner::run(int id) {
+    // The scripts talk to the server over their own connection: it must see what we asked for.
+    syncWithXServer();
+    const std::vector<x11::WindowId> ours = ourWindows();
+    switch (id) {
+    case bringToFront: x11::bringToFront(previous_, ours); break;
+    case paste: x11::pasteClipboard(ours); break;
+    case handFrontBack: x11::handFrontBack(previous_, ours); break;
+    default: std::fprintf(stderr, "no script %d\n", id); break;
+    }
+}

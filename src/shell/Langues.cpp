@@ -1,0 +1,219 @@
+#include "shell/Langues.h"
+
+#include "framework/Localization.h"
+#include "shell/MakerAddresses.h"
+
+namespace Langues {
+
+std::string LLabelvide() {
+    return GetLocalizedString("Langues.LLabelvide", "Vide", "");
+}
+std::string LLabelNom() {
+    return GetLocalizedString("Langues.LLabelNom", "Nom", "");
+}
+std::string LLabelContenu() {
+    return GetLocalizedString("Langues.LLabelContenu", "Contenu", "");
+}
+std::string LLABVersion() {
+    return GetLocalizedString("Langues.LLABVersion", "Version 2.0", "");
+}
+std::string LLABGratuiciel() {
+    return GetLocalizedString("Langues.LLABGratuiciel", "", "");
+}
+std::string LLabelNeplus() {
+    return GetLocalizedString("Langues.LLabelNeplus", "Ne plus afficher.", "");
+}
+std::string LLabelaccueil() {
+    return GetLocalizedString("Langues.LLabelaccueil",
+                              "     Pour coller le contenu d'un plateau, cliquer à  l'endroit où vous "
+                              "souhaitez le coller, puis sur le plateau.\r     Pour placer un texte dans un "
+                              "plateau,  faire un grisser-déposer ou cliquer sur le carré bicolore à droite.",
+                              "");
+}
+
+std::string LTitreEditionduplateau() {
+    return GetLocalizedString("Langues.LTitreEditionduplateau", "Edition du plateau", "");
+}
+std::string LEXMonadresse() {
+    return GetLocalizedString("Langues.LEXMonadresse", "Edition du plateau", "");
+}
+std::string LEXMonno() {
+    return GetLocalizedString("Langues.LEXMonno", "Edition du plateau", "");
+}
+
+std::string LMAide() {
+    return GetLocalizedString("Langues.LMAide", "Aide", "");
+}
+std::string LMAideA() {
+    return GetLocalizedString("Langues.LMAideA", "Aide à Quillobanks", "");
+}
+std::string LMColler() {
+    return GetLocalizedString("Langues.LMColler", "Coller", "");
+}
+std::string LMCopier() {
+    return GetLocalizedString("Langues.LMCopier", "Copier", "");
+}
+std::string LMToutSelectionner() {
+    return GetLocalizedString("Langues.LMToutSelectionner", "Tout Sélectionner", "");
+}
+std::string LMCouper() {
+    return GetLocalizedString("Langues.LMCouper", "Couper", "");
+}
+std::string LMApropos() {
+    return GetLocalizedString("Langues.LMApropos", "A propos de Quillobanks", "");
+}
+
+std::string LMSGVoulezvous() {
+    return GetLocalizedString("Langues.LMSGVoulezvous", "Tous ses contenus seront perdus. ", "");
+}
+std::string LMSGToussesContenus() {
+    return GetLocalizedString("Langues.LMSGToussesContenus", "Tous ses contenus seront perdus. ", "");
+}
+std::string LMSGCeplateau() {
+    return GetLocalizedString("Langues.LMSGCeplateau", "Ce plateau contient actuellement", "");
+}
+std::string LMSGRemplacer() {
+    return GetLocalizedString("Langues.LMSGRemplacer", "Remplacer", "");
+}
+std::string LMSGremplacercecontenu() {
+    return GetLocalizedString("Langues.LMSGremplacercecontenu", "Remplacer ce contenu par ", "");
+}
+std::string LMSGAnnuler() {
+    return GetLocalizedString("Langues.LMSGAnnuler", "Annuler", "");
+}
+std::string LMSGCetteCouleur() {
+    return GetLocalizedString("Langues.LMSGCetteCouleur", "Cette couleur est actuellement verrouillée.", "");
+}
+std::string LMSGModifier() {
+    return GetLocalizedString("Langues.LMSGModifier", "Modifier", "");
+}
+std::string LMSGVider() {
+    return GetLocalizedString("Langues.LMSGVider", "Vider", "");
+}
+std::string LMSGSurModifierPlateau() {
+    return GetLocalizedString("Langues.LMSGSurModifierPlateau",
+                              "Êtes-vous sûr de vouloir modifier ce plateau ?", "");
+}
+std::string LMSGSurModifierCouleur() {
+    return GetLocalizedString("Langues.LMSGSurModifierCouleur",
+                              "Êtes-vous sûr de vouloir modifier cette couleur ?", "");
+}
+std::string LMSGViderCouleur() {
+    return GetLocalizedString(
+        "Langues.LMSGViderCouleur",
+        "Êtes-vous sûr de vouloir vider cette couleur ?Tous ses contenus seront perdus. ", "");
+}
+std::string LMSGSurModifierOrdre() {
+    return GetLocalizedString("Langues.LMSGSurModifierOrdre",
+                              "Êtes-vous sûr de vouloir modifier l'ordre des plateaux ?", "");
+}
+std::string LMSGSurViderPlateau() {
+    return GetLocalizedString("Langues.LMSGSurViderPlateau", "Êtes-vous sûr de vouloir vider ce plateau ?",
+                              "");
+}
+std::string LMSGUtiliser() {
+    return GetLocalizedString("Langues.LMSGUtiliser", "Utiliser", "");
+}
+std::string LMSGNepasUtiliser() {
+    return GetLocalizedString("Langues.LMSGNepasUtiliser", "Ne pas utiliser", "");
+}
+std::string LMSGVersion1() {
+    return GetLocalizedString("Langues.LMSGVersion1",
+                              "Des contenus ont déjà été stockée dans une précédente version de Quillobanks.",
+                              "");
+}
+std::string LMSGUtiliserVersion1() {
+    return GetLocalizedString("Langues.LMSGUtiliserVersion1",
+                              "Souhaitez vous utiliser a nouveau ces tontenus ?", "");
+}
+std::string LMSGNepasmodifier() {
+    return GetLocalizedString("Langues.LMSGNepasmodifier", "Ne pas modifier", "");
+}
+std::string LMSGFichierEndommage() {
+    return GetLocalizedString("Langues.LMSGFichierEndommage",
+                              "Le fichier des préférences de Quillobanks est endommagé. Il a été mis de côté "
+                              "dans le dossier Préférences sous un nom commençant par « Quillobanks2prefs », "
+                              "et Quillobanks repart avec les contenus de départ.",
+                              "");
+}
+std::string LMSGFichierEndommageGarde() {
+    return GetLocalizedString("Langues.LMSGFichierEndommageGarde",
+                              "Le fichier des préférences de Quillobanks est endommagé et n'a pas pu "
+                              "être mis de côté. Quillobanks repart avec les contenus de départ, qui ne "
+                              "seront pas enregistrés tant que ce fichier restera à sa place.",
+                              "");
+}
+std::string LMSGVersion1Illisible() {
+    return GetLocalizedString("Langues.LMSGVersion1Illisible",
+                              "Les contenus de la précédente version de Quillobanks n'ont pas pu être lus. "
+                              "Quillobanks garde les contenus de départ, et le fichier de la précédente "
+                              "version reste tel quel.",
+                              "");
+}
+
+std::string LHcanvasCadenas() {
+    return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");
+}
+std::string LHLabelAide() {
+    return GetLocalizedString("Langues.LHLabelAide", "Afficher l'aide à Quillobanks.", "");
+}
+std::string LHCanvas() {
+    return GetLocalizedString("Langues.LHCanvas", "Afficher la fenêtre d'édition de ce plateau.", "");
+}
+std::string LHEditionNom() {
+    return GetLocalizedString("Langues.LHEditionNom", "Écrire ici le nom du plateau.", "");
+}
+std::string LHEditionContenu() {
+    return GetLocalizedString("Langues.LHEditionContenu",
+                              "Écrire ici le Contenu du plateau (Texte à coller).", "");
+}
+std::string LHEditionCanvasCouleur() {
+    return GetLocalizedString("Langues.LHEditionCanvasCouleur", "Choisir une couleur pour ce plateau.", "");
+}
+std::string LHEditionRectangleCouleurB() {
+    return GetLocalizedString("Langues.LHEditionRectangleCouleurB", "Revenir à la couleur standard.", "");
+}
+std::string LHRectangleT() {
+    return GetLocalizedString("Langues.LHRectangleT",
+                              "Ou attendre (sans cliquer) que le curseur prenne la forme d'une main, puis "
+                              "déplacer ou vider ce plateau. ",
+                              "");
+}
+std::string LHRectangleC() {
+    return GetLocalizedString("Langues.LHRectangleC",
+                              "Aller à cette couleur.\r\rOu attendre (sans cliquer) que le curseur prenne la "
+                              "forme d'une main, puis déplacer la couleur.",
+                              "");
+}
+std::string LHRectangleCouleurenCours() {
+    return GetLocalizedString(
+        "Langues.LHRectangleCouleurenCours",
+        "Modifier la couleur en cours.\r\rOu attendre (sans cliquer) que le curseur prenne la forme d'une "
+        "main, puis déplacer ou vider cette couleur.Modifier la couleur en cours.\r",
+        "");
+}
+std::string LHCanvasMiniA() {
+    return GetLocalizedString("Langues.LHCanvasMiniA",
+                              "Masquer la fenêtre de Quillobanks.\r\r(Pour l'afficher de nouveau, cliquer "
+                              "sur l'icône de l'application dans le dock.)\r",
+                              "");
+}
+std::string LHCanvasMiniAE() {
+    return GetLocalizedString("Langues.LHCanvasMiniAE",
+                              "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, "
+                              "cliquer sur l'icône de l'application dans le dock.)\r",
+                              "");
+}
+
+std::string LAideaQuillobankshtml() {
+    return GetLocalizedString("Langues.LAideaQuillobankshtml", "AideaQuillobank.html", "");
+}
+std::string LFlefichieraideestintrouvable() {
+    return GetLocalizedString("Langues.LFlefichieraideestintrouvable", "Le fichier d'aide est introuvable.",
+                              "");
+}
+std::string LSITE() {
+    return GetLocalizedString("Langues.LSITE", MakerWebSite, "");
+}
+
+} // namespace Langues

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+// The main program's language-dependent texts. Each call looks the text up again under
+// "Langues.<name>", falling back to the French default.
+namespace Langues {
+// Labels
+std::string LLabelvide();
+std::string LLabelNom();
+std::string LLabelContenu();
+std::string LLABVersion();
+std::string LLABGratuiciel();
+std::string LLabelNeplus();
+std::string LLabelaccueil();
+// Window title and sample plates
+std::string LTitreEditionduplateau();
+std::string LEXMonadresse();
+std::string LEXMonno();
+// Menu texts
+std::string LMAide();
+std::string LMAideA();
+std::string LMColler();
+std::string LMCopier();
+std::string LMToutSelectionner();
+std::string LMCouper();
+std::string LMApropos();
+// Dialog texts
+std::string LMSGVoulezvous();
+std::string LMSGToussesContenus();
+std::string LMSGCeplateau();
+std::string LMSGRemplacer();
+std::string LMSGremplacercecontenu();
+std::string LMSGAnnuler();
+std::string LMSGCetteCouleur();
+std::string LMSGModifier();
+std::string LMSGVider();
+std::string LMSGSurModifierPlateau();
+std::string LMSGSurModifierCouleur();
+std::string LMSGViderCouleur();
+std::string LMSGSurModifierOrdre();
+std::string LMSGSurViderPlateau();
+std::string LMSGUtiliser();
+std::string LMSGNepasUtiliser();
+std::string LMSGVersion1();
+std::string LMSGUtiliserVersion1();
+std::string LMSGNepasmodifier();
+std::string LMSGFichierEndommage();
+std::string LMSGFichierEndommageGarde();
+std::string LMSGVersion1Illisible();
+// Help tags
+std::string LHcanvasCadenas();
+std::string LHLabelAide();
+std::string LHCanvas();
+std::string LHEditionNom();
+std::string LHEditionContenu();
+std::string LHEditionCanvasCouleur();
+std::string LHEditionRectangleCouleurB();
+std::string LHRectangleT();
+std::string LHRectangleC();
+std::string LHRectangleCouleurenCours();
+std::string LHCanvasMiniA();
+std::string LHCanvasMiniAE();
+// Help file and web site
+std::string LAideaQuillobankshtml();
+std::string LFlefichieraideestintrouvable();
+std::string LSITE();
+} // namespace Langues

@@ -1,0 +1,248 @@
+#include "cleanslate/Cleanslate.h"
+#include "cleanslate/FPR.h"
+#include "cleanslate/Listing.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace cleanslate {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Kind { File, Folder, LinkOutside, Undeletable };
+
+struct Entry {
+    std::string name;
+    Kind kind = Kind::File;
+};
+
+// Root may delete anything; with the effective user switched to nobody a read-only folder holds.
+class Unprivileged {
+  public:
+    Unprivileged() : switched_(geteuid() == 0 && seteuid(65534) == 0) {}
+    ~Unprivileged() {
+        if (switched_ && seteuid(0) != 0) std::abort();
+    }
+    bool held() const { return geteuid() != 0; }
+
+  private:
+    bool switched_;
+};
+
+class CleanerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/qb-cleanslate-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root = name;
+        fs::permissions(root, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        prefs = root / "Preferences";
+        fs::create_directories(prefs);
+        // Whoever deletes must be able to unlink in the folder itself.
+        fs::permissions(prefs, fs::perms::all);
+        fs::create_directories(root / "outside/inner");
+        WriteFile(root / "outside/inner/kept");
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome = old;
+        setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    }
+    void TearDown() override {
+        oldConfigHome ? setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_directory() && !entry.is_symlink())
+                fs::permissions(entry.path(), fs::perms::owner_all);
+        fs::remove_all(root);
+    }
+
+    static void WriteFile(const fs::path& path) { std::ofstream(path) << "contents"; }
+
+    void Make(const Entry& entry) {
+        const fs::path path = prefs / entry.name;
+        switch (entry.kind) {
+        case Kind::File:
+            WriteFile(path);
+            break;
+        case Kind::Folder:
+            fs::create_directories(path / "deep");
+            WriteFile(path / "deep/file");
+            break;
+        case Kind::LinkOutside:
+            fs::create_directory_symlink(root / "outside", path);
+            break;
+        case Kind::Undeletable:
+            fs::create_directories(path);
+            WriteFile(path / "held");
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                      fs::perms::group_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+            break;
+        }
+    }
+
+    FPR& Start(const std::vector<Entry>& entries) {
+        for (const Entry& entry : entries)
+            Make(entry);
+        app.start([] { FPR::instance(); });
+        h.turn();
+        return FPR::instance();
+    }
+
+    std::set<std::string> Left() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(prefs))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    bool Quit() { return h.platform().loopExited && FPR::ifOpen() == nullptr; }
+
+    fs::path root, prefs;
+    std::optional<std::string> oldConfigHome;
+    Harness h;
+    Cleanslate app;
+};
+
+struct Case {
+    const char* what;
+    std::vector<Entry> entries;
+    std::vector<std::string> listed;
+    std::set<std::string> left;
+    std::vector<std::string> undeletable;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::vector<Entry> TwelveAndAnother() {
+    std::vector<Entry> entries{{"Other.conf"}};
+    for (int i = 1; i <= 12; ++i)
+        entries.push_back({"Quillobanks" + std::to_string(100 + i)});
+    return entries;
+}
+
+std::vector<std::string> Twelve() {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i)
+        names.push_back("Quillobanks" + std::to_string(100 + i));
+    return names;
+}
+
+const Case kCases[] = {
+    {"None", {}, {}, {}, {}},
+    {"OnlyThePreferenceFile", {{"Quillobanks2prefs"}}, {"Quillobanks2prefs"}, {}, {}},
+    {"BothFiles",
+     {{"Quillobanksprefs"}, {"Other.conf"}, {"Quillobanks2prefs"}},
+     {"Quillobanks2prefs", "Quillobanksprefs"},
+     {"Other.conf"},
+     {}},
+    {"TenCharacterNearMissAndOtherCase",
+     {{"Quillobank"}, {"Quillobank2prefs"}, {"quillobanks2prefs"}},
+     {},
+     {"Quillobank", "Quillobank2prefs", "quillobanks2prefs"},
+     {}},
+    {"PrefixInsideTheName",
+     {{"MyQuillobanks"}, {"Old Quillobanks2prefs", Kind::Folder}},
+     {},
+     {"MyQuillobanks", "Old Quillobanks2prefs"},
+     {}},
+    {"FolderWithContents", {{"Quillobanks backups", Kind::Folder}}, {"Quillobanks backups"}, {}, {}},
+    {"LinkPointingOutside", {{"Quillobanks link", Kind::LinkOutside}}, {"Quillobanks link"}, {}, {}},
+    {"UndeletableItem",
+     {{"QuillobanksLocked", Kind::Undeletable}, {"Quillobanks2prefs"}},
+     {"Quillobanks2prefs", "QuillobanksLocked"},
+     {"QuillobanksLocked"},
+     {"QuillobanksLocked"}},
+    {"MoreThanTen", TwelveAndAnother(), Twelve(), {"Other.conf"}, {}},
+};
+
+class CleanerCases : public CleanerTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(CleanerCases, ListsTheMatchingItemsAndDeletesExactlyThem) {
+    const Case& c = GetParam();
+    FPR& w = Start(c.entries);
+    const std::size_t n = c.listed.size();
+
+    EXPECT_EQ(w.Label1().Text.get(), ListingText(c.listed));
+    EXPECT_EQ(w.Width.get(), 360);
+    EXPECT_EQ(w.Height.get(), ListingHeight(n));
+    EXPECT_EQ(w.Label1().Height.get(), n == 0 ? 32 : 16 * static_cast<int>(ListedLines(n) + 3));
+    EXPECT_EQ(w.PushButton1().Left.get(), 258);
+    EXPECT_EQ(w.PushButton1().Top.get(), w.Height - 40);
+    EXPECT_EQ(w.PushButton1().Caption.get(), n == 0 ? "OK" : "Supprimer");
+    EXPECT_EQ(w.PushButton2().Visible.get(), n > 0);
+
+    std::set<std::string> before = Left();
+    if (n == 0) {
+        h.clickOn(w.PushButton1());
+        EXPECT_TRUE(Quit());
+        EXPECT_EQ(Left(), before);
+        return;
+    }
+
+    {
+        std::optional<Unprivileged> deleter;
+        if (!c.undeletable.empty() && !deleter.emplace().held()) GTEST_SKIP() << "cannot give up root here";
+        h.clickOn(w.PushButton1());
+    }
+    EXPECT_EQ(Left(), c.left);
+    std::ifstream kept(root / "outside/inner/kept");
+    EXPECT_TRUE(kept.good()) << "a link's target must survive";
+    if (c.undeletable.empty()) {
+        EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+        EXPECT_EQ(w.Label1().TextAlign.get(), Label::AlignCenter);
+        EXPECT_EQ(w.Label1().Top.get(), DoneLabelTop(n));
+    } else {
+        EXPECT_EQ(w.Label1().Text.get(), FailureText(c.undeletable));
+        EXPECT_EQ(w.Label1().TextAlign.get(), Label::AlignLeft);
+        EXPECT_EQ(w.Label1().Top.get(), 14);
+    }
+    EXPECT_FALSE(w.PushButton2().Visible.get());
+    EXPECT_EQ(w.PushButton1().Caption.get(), "OK");
+    EXPECT_FALSE(h.platform().loopExited);
+
+    h.clickOn(w.PushButton1());
+    EXPECT_TRUE(Quit());
+    EXPECT_EQ(Left(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(PreferencesFolders, CleanerCases, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CleanerTest, CancelQuitsAndDeletesNothing) {
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}});
+    h.clickOn(w.PushButton2());
+    EXPECT_TRUE(Quit());
+    EXPECT_EQ(Left(), (std::set<std::string>{"Quillobanks2prefs", "Quillobanksprefs"}));
+}
+
+TEST_F(CleanerTest, ClosingQuitsAndDeletesNothing) {
+    FPR& w = Start({{"Quillobanks2prefs"}});
+    EXPECT_TRUE(h.closeBox(w));
+    EXPECT_TRUE(h.platform().loopExited);
+    EXPECT_EQ(Left(), (std::set<std::string>{"Quillobanks2prefs"}));
+}
+
+TEST_F(CleanerTest, ReturnDeletesThenQuits) {
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Other.conf"}});
+    EXPECT_TRUE(h.type(w, "\r"));
+    EXPECT_EQ(Left(), std::set<std::string>{"Other.conf"});
+    EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+    EXPECT_FALSE(h.platform().loopExited);
+    EXPECT_TRUE(h.type(w, "\r"));
+    EXPECT_TRUE(Quit());
+}
+
+TEST_F(CleanerTest, ReturnQuitsWhenNothingWasFound) {
+    FPR& w = Start({{"Other.conf"}});
+    EXPECT_TRUE(h.type(w, "\r"));
+    EXPECT_TRUE(Quit());
+}
+
+} // namespace
+} // namespace cleanslate

@@ -1,0 +1,186 @@
+#include "framework/Localization.h"
+#include "shell/Langues.h"
+#include "shell/MakerAddresses.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Constant {
+    const char* name;
+    std::string (*read)();
+};
+
+// Every constant under the name its text is stored by in a catalogue.
+const Constant constants[] = {
+    {"LLabelvide", Langues::LLabelvide},
+    {"LLabelNom", Langues::LLabelNom},
+    {"LLabelContenu", Langues::LLabelContenu},
+    {"LLABVersion", Langues::LLABVersion},
+    {"LLABGratuiciel", Langues::LLABGratuiciel},
+    {"LLabelNeplus", Langues::LLabelNeplus},
+    {"LLabelaccueil", Langues::LLabelaccueil},
+    {"LTitreEditionduplateau", Langues::LTitreEditionduplateau},
+    {"LEXMonadresse", Langues::LEXMonadresse},
+    {"LEXMonno", Langues::LEXMonno},
+    {"LMAide", Langues::LMAide},
+    {"LMAideA", Langues::LMAideA},
+    {"LMColler", Langues::LMColler},
+    {"LMCopier", Langues::LMCopier},
+    {"LMToutSelectionner", Langues::LMToutSelectionner},
+    {"LMCouper", Langues::LMCouper},
+    {"LMApropos", Langues::LMApropos},
+    {"LMSGVoulezvous", Langues::LMSGVoulezvous},
+    {"LMSGToussesContenus", Langues::LMSGToussesContenus},
+    {"LMSGCeplateau", Langues::LMSGCeplateau},
+    {"LMSGRemplacer", Langues::LMSGRemplacer},
+    {"LMSGremplacercecontenu", Langues::LMSGremplacercecontenu},
+    {"LMSGAnnuler", Langues::LMSGAnnuler},
+    {"LMSGCetteCouleur", Langues::LMSGCetteCouleur},
+    {"LMSGModifier", Langues::LMSGModifier},
+    {"LMSGVider", Langues::LMSGVider},
+    {"LMSGSurModifierPlateau", Langues::LMSGSurModifierPlateau},
+    {"LMSGSurModifierCouleur", Langues::LMSGSurModifierCouleur},
+    {"LMSGViderCouleur", Langues::LMSGViderCouleur},
+    {"LMSGSurModifierOrdre", Langues::LMSGSurModifierOrdre},
+    {"LMSGSurViderPlateau", Langues::LMSGSurViderPlateau},
+    {"LMSGUtiliser", Langues::LMSGUtiliser},
+    {"LMSGNepasUtiliser", Langues::LMSGNepasUtiliser},
+    {"LMSGVersion1", Langues::LMSGVersion1},
+    {"LMSGUtiliserVersion1", Langues::LMSGUtiliserVersion1},
+    {"LMSGNepasmodifier", Langues::LMSGNepasmodifier},
+    {"LHcanvasCadenas", Langues::LHcanvasCadenas},
+    {"LHLabelAide", Langues::LHLabelAide},
+    {"LHCanvas", Langues::LHCanvas},
+    {"LHEditionNom", Langues::LHEditionNom},
+    {"LHEditionContenu", Langues::LHEditionContenu},
+    {"LHEditionCanvasCouleur", Langues::LHEditionCanvasCouleur},
+    {"LHEditionRectangleCouleurB", Langues::LHEditionRectangleCouleurB},
+    {"LHRectangleT", Langues::LHRectangleT},
+    {"LHRectangleC", Langues::LHRectangleC},
+    {"LHRectangleCouleurenCours", Langues::LHRectangleCouleurenCours},
+    {"LHCanvasMiniA", Langues::LHCanvasMiniA},
+    {"LHCanvasMiniAE", Langues::LHCanvasMiniAE},
+    {"LAideaQuillobankshtml", Langues::LAideaQuillobankshtml},
+    {"LFlefichieraideestintrouvable", Langues::LFlefichieraideestintrouvable},
+    {"LSITE", Langues::LSITE},
+};
+
+const fs::path sourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path();
+
+struct French {
+    std::string (*read)();
+    const char* text;
+};
+void PrintTo(const French& c, std::ostream* os) {
+    *os << testing::PrintToString(c.text);
+}
+
+class FrenchDefault : public testing::TestWithParam<French> {};
+
+// Outside a bundle no catalogue is found, so every constant gives its French text.
+TEST_P(FrenchDefault, IsGivenExactly) {
+    EXPECT_EQ(GetParam().read(), GetParam().text);
+}
+
+// The texts whose blanks, line breaks and slips are easiest to lose.
+INSTANTIATE_TEST_SUITE_P(
+    TrickyTexts, FrenchDefault,
+    testing::Values(French{Langues::LLabelaccueil, "     Pour coller le contenu d'un plateau, cliquer à  "
+                                                   "l'endroit où vous souhaitez le coller, puis "
+                                                   "sur le plateau.\r     Pour placer un texte dans un "
+                                                   "plateau,  faire un grisser-déposer ou cliquer "
+                                                   "sur le carré bicolore à droite."},
+                    French{Langues::LMSGVoulezvous, "Tous ses contenus seront perdus. "},
+                    French{Langues::LMSGToussesContenus, "Tous ses contenus seront perdus. "},
+                    French{Langues::LMSGremplacercecontenu, "Remplacer ce contenu par "},
+                    French{Langues::LMSGCeplateau, "Ce plateau contient actuellement"},
+                    French{Langues::LHRectangleT,
+                           "Ou attendre (sans cliquer) que le curseur prenne la forme d'une main, puis "
+                           "déplacer ou vider ce plateau. "},
+                    French{Langues::LMSGViderCouleur,
+                           "Êtes-vous sûr de vouloir vider cette couleur ?Tous ses contenus seront perdus. "},
+                    French{Langues::LHRectangleC,
+                           "Aller à cette couleur.\r\rOu attendre (sans cliquer) que le curseur prenne "
+                           "la forme d'une main, puis déplacer la couleur."},
+                    French{Langues::LHRectangleCouleurenCours,
+                           "Modifier la couleur en cours.\r\rOu attendre (sans cliquer) que le curseur "
+                           "prenne la forme d'une "
+                           "main, puis déplacer ou vider cette couleur.Modifier la couleur en cours.\r"},
+                    French{Langues::LHCanvasMiniA,
+                           "Masquer la fenêtre de Quillobanks.\r\r(Pour l'afficher de nouveau, cliquer "
+                           "sur l'icône de l'application dans le dock.)\r"},
+                    French{Langues::LHCanvasMiniAE,
+                           "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, "
+                           "cliquer sur l'icône de l'application dans le dock.)\r"},
+                    French{Langues::LHcanvasCadenas, "Verrouiller/Déveoruiller la couleur en cours."},
+                    French{Langues::LMSGVersion1,
+                           "Des contenus ont déjà été stockée dans une précédente version de Quillobanks."},
+                    French{Langues::LMSGUtiliserVersion1, "Souhaitez vous utiliser a nouveau ces tontenus ?"},
+                    French{Langues::LMToutSelectionner, "Tout Sélectionner"},
+                    French{Langues::LEXMonno, "Edition du plateau"}, French{Langues::LLABGratuiciel, ""},
+                    French{Langues::LSITE, "https://www.example.org/quillobanks/"}));
+
+TEST(FrenchDefaults, UsePrecomposedAccentsAndNoLineFeeds) {
+    for (const auto& c : constants) {
+        const std::string text = c.read();
+        EXPECT_EQ(text.find('\n'), std::string::npos) << c.name;
+        // A combining acute or grave accent (U+0301, U+0300) instead of a precomposed letter.
+        EXPECT_EQ(text.find("\xCC\x81"), std::string::npos) << c.name;
+        EXPECT_EQ(text.find("\xCC\x80"), std::string::npos) << c.name;
+    }
+}
+
+// A copy of this test program laid out as a bundle finds the English catalogue, as the program does.
+class EnglishBundle : public testing::Test {
+  protected:
+    void TearDown() override { fs::remove_all(bundle); }
+
+    fs::path bundle =
+        fs::read_symlink("/proc/self/exe").parent_path() / ("langues-" + std::to_string(getpid()) + ".app");
+};
+
+TEST_F(EnglishBundle, EveryConstantAnswersWithItsEnglishText) {
+    const fs::path catalogue = sourceRoot / "resources" / "lang" / "en.txt";
+    if (std::getenv("QB_LANGUES_IN_BUNDLE") != nullptr) {
+        const auto english = Catalogue::load(catalogue.parent_path(), "en");
+        for (const auto& c : constants) {
+            const std::string qualified = std::string("Langues.") + c.name;
+            if (english.holds(qualified))
+                EXPECT_EQ(c.read(), english.lookup(qualified, "")) << qualified;
+            else
+                EXPECT_STREQ(c.name, "LSITE") << "no English text for " << qualified;
+        }
+        bundle.clear();
+        return;
+    }
+    if (!fs::exists(catalogue)) GTEST_SKIP() << "no English catalogue";
+
+    const fs::path executable = bundle / "Contents" / "MacOS" / "test_shell";
+    fs::create_directories(executable.parent_path());
+    fs::create_directories(bundle / "Contents" / "Resources" / "lang");
+    fs::copy_file(catalogue, bundle / "Contents" / "Resources" / "lang" / "en.txt");
+    std::error_code linked;
+    fs::create_hard_link(fs::read_symlink("/proc/self/exe"), executable, linked);
+    if (linked) fs::copy_file(fs::read_symlink("/proc/self/exe"), executable);
+
+    const fs::path log = bundle / "run.log";
+    const std::string command =
+        "env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 QB_LANGUES_IN_BUNDLE=1 '" + executable.string() +
+        "' --gtest_filter=" + testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+        ".* > '" + log.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::stringstream output;
+    output << std::ifstream(log).rdbuf();
+    EXPECT_EQ(status, 0) << output.str();
+}
+
+} // namespace

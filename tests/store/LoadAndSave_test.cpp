@@ -1,0 +1,313 @@
+#include "OldFiles.h"
+#include "StoreSamples.h"
+
+#include "framework/Application.h"
+#include "framework/Localization.h"
+#include "framework/WindowRegistry.h"
+#include "palette/PaletteFixture.h"
+#include "shell/Langues.h"
+#include "store/LightTint.h"
+#include "store/PreferenceFile.h"
+#include "store/PreviousVersionMigration.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ActiverAppScript = 168;
+
+class LoadAndSave : public PaletteTest {
+  protected:
+    FolderItem folder() const { return FolderItem::PreferencesFolder(); }
+    std::string Contents(const std::string& name) const {
+        std::ifstream in(folder().Child(name).path(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(folder().Child(name).path(), std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int i = 1; i <= folder().Count(); ++i)
+            names.push_back(folder().Item(i)->Name());
+        return names;
+    }
+    bool BroughtToTheFront() {
+        for (const auto& run : harness.platform().scripts)
+            if (run.id == ActiverAppScript && run.parameters == std::vector<ScriptParameter>{"Quillobanks"})
+                return true;
+        return false;
+    }
+    HeadlessPlatform& platform() { return harness.platform(); }
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(LoadAndSave, FirstStartShowsTheSamplePlatesAndAsksNothing) {
+    FPR& w = FPR::instance();
+
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    EXPECT_EQ(w.texteacopier[1].substr(0, 7), "\rDoctor");
+    EXPECT_EQ(w.Height, 6 * 30 + 40);
+    EXPECT_TRUE(platform().dialogs.empty());
+    EXPECT_TRUE(platform().alerts.empty());
+    EXPECT_FALSE(BroughtToTheFront());
+    EXPECT_FALSE(w.Visible);
+    EXPECT_FALSE(w.msgencours);
+    // Loading writes nothing.
+    EXPECT_EQ(Names(), Strings{});
+}
+
+TEST_F(LoadAndSave, StoreComesBackThroughCloseAndOpenByteForByte) {
+    Application app;
+    FPR& first = FPR::instance();
+    static_cast<PlateStore&>(first) = FullStore();
+    ASSERT_TRUE(harness.closeBox(first));
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+
+    FPR& again = FPR::instance();
+    EXPECT_EQ(Stored(again), Stored(FullStore()));
+    EXPECT_EQ(again.couleurencours, 3);
+    EXPECT_EQ(again.Height, FullStore().nombreLignes[3] * 30 + 40);
+    EXPECT_TRUE(platform().dialogs.empty());
+
+    // Opening and closing without a change writes the same bytes back.
+    ASSERT_TRUE(harness.closeBox(again));
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+    EXPECT_EQ(Names(), Strings{kPreferenceFileName});
+}
+
+TEST_F(LoadAndSave, DamagedFileIsSetAsideWholeAndTheUserTold) {
+    const std::string damaged = Stored(FullStore()).substr(0, 2000);
+    Put(kPreferenceFileName, damaged);
+    // A damaged file is not a missing one: no migration is offered.
+    Put(kPreviousVersionFileName, OldFile({}, 2));
+
+    FPR& w = FPR::instance();
+
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    ASSERT_EQ(platform().alerts.size(), 1u);
+    EXPECT_EQ(platform().alerts[0], Langues::LMSGFichierEndommage());
+    EXPECT_TRUE(platform().alerts[0].starts_with("Le fichier des préférences de Quillobanks est endommagé."));
+    EXPECT_TRUE(platform().dialogs.empty());
+    EXPECT_TRUE(w.Visible);
+    EXPECT_TRUE(BroughtToTheFront());
+    // The palette's Open switches Timer11 off: the application's Open clears the flag.
+    EXPECT_TRUE(w.msgencours);
+    EXPECT_EQ(Names(), (Strings{"Quillobanks2prefs.damaged", kPreviousVersionFileName}));
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
+
+    w.Sauvegardercontenu();
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(FirstStartStore()));
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
+}
+
+TEST_F(LoadAndSave, DamagedFileThatCannotBeSetAsideIsNeverSavedOver) {
+    Put(kPreferenceFileName, "junk");
+    Put("Quillobanks2prefs.damaged", "");
+    for (int n = 2; n <= 1000; ++n)
+        Put("Quillobanks2prefs.damaged-" + std::to_string(n), "");
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    EXPECT_EQ(platform().alerts, Strings{Langues::LMSGFichierEndommageGarde()});
+
+    w.nom[1] = "changed";
+    w.Sauvegardercontenu();
+    EXPECT_EQ(Contents(kPreferenceFileName), "junk");
+    EXPECT_EQ(folder().Count(), 1001);
+}
+
+TEST_F(LoadAndSave, PreviousVersionIsOfferedWithThePaletteInFrontAndMigratedWhenAccepted) {
+    Application app;
+    const std::string old = OldFile({{0x111111, 4, {9, 176, 9, 1}}, {0x000000, 2, {5, 6}}}, 2);
+    Put(kPreviousVersionFileName, old);
+    bool visible = false, flagged = false, inFront = false;
+    harness.answer([&](const DialogRequest&) {
+        visible = FPR::ifOpen()->Visible;
+        flagged = FPR::ifOpen()->msgencours;
+        inFront = BroughtToTheFront();
+        return DialogAnswer::Action;
+    });
+
+    FPR& w = FPR::instance();
+
+    ASSERT_EQ(platform().dialogs.size(), 1u);
+    const DialogRequest& q = platform().dialogs[0];
+    EXPECT_EQ(q.message, "Des contenus ont déjà été stockée dans une précédente version de Quillobanks.");
+    EXPECT_EQ(q.explanation, "Souhaitez vous utiliser a nouveau ces tontenus ?");
+    EXPECT_EQ(q.actionCaption, "Utiliser");
+    EXPECT_EQ(q.cancelCaption, "Ne pas utiliser");
+    EXPECT_TRUE(q.cancelVisible);
+    EXPECT_FALSE(q.alternateVisible);
+    EXPECT_EQ(q.icon, DialogIcon::None);
+    EXPECT_EQ(q.defaultButton, DialogAnswer::Action);
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(flagged);
+    EXPECT_TRUE(inFront);
+
+    PlateStore expected = FirstStartStore();
+    BinaryStream oldStream(old);
+    ASSERT_EQ(MigratePreviousVersion(oldStream, expected), std::nullopt);
+    EXPECT_EQ(Stored(w), Stored(expected));
+    EXPECT_EQ(w.nom[1], "old 9");
+    EXPECT_EQ(w.couleurencours, 2);
+    EXPECT_EQ(w.nombreLignes[2], 3);
+    EXPECT_EQ(w.CouleurB[1], RGB(0xB0, 0xB0, 0xB0));
+    EXPECT_EQ(w.CouleurB[2], RGB(170, 170, 170));
+    EXPECT_TRUE(platform().alerts.empty());
+    // Nothing is saved before the palette closes.
+    EXPECT_EQ(Names(), Strings{kPreviousVersionFileName});
+
+    w.msgencours = false; // as the application's Open does
+    ASSERT_TRUE(harness.closeBox(w));
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(expected));
+    EXPECT_EQ(Contents(kPreviousVersionFileName), old);
+
+    // From now on the preference file is read and nothing is asked.
+    EXPECT_EQ(Stored(FPR::instance()), Stored(expected));
+    EXPECT_EQ(platform().dialogs.size(), 1u);
+}
+
+TEST_F(LoadAndSave, DecliningKeepsTheFirstStartContentsAndTheOldFileAsItWas) {
+    Application app;
+    const std::string old = OldFile({{0x111111, 4, {9, 176, 9, 1}}}, 1);
+    Put(kPreviousVersionFileName, old);
+    harness.answer(DialogAnswer::Cancel);
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(platform().dialogs.size(), 1u);
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    EXPECT_TRUE(platform().alerts.empty());
+    EXPECT_TRUE(w.msgencours);
+
+    w.msgencours = false;
+    ASSERT_TRUE(harness.closeBox(w));
+    EXPECT_EQ(Names(), (Strings{kPreferenceFileName, kPreviousVersionFileName}));
+    EXPECT_EQ(Contents(kPreviousVersionFileName), old);
+}
+
+// The file is read before the question: what happens to it meanwhile does not matter.
+TEST_F(LoadAndSave, OldFileIsReadBeforeTheQuestion) {
+    Put(kPreviousVersionFileName, OldFile({{0x111111, 3, {7, 8, 9}}}, 1));
+    harness.answer([&](const DialogRequest&) {
+        fs::remove(folder().Child(kPreviousVersionFileName).path());
+        return DialogAnswer::Action;
+    });
+    FPR& w = FPR::instance();
+    EXPECT_EQ(w.nom[3], "old 9");
+    EXPECT_TRUE(platform().alerts.empty());
+}
+
+TEST_F(LoadAndSave, UnusableOldFileKeepsTheFirstStartContentsAndIsLeftAlone) {
+    const std::string valid = OldFile({{0x111111, 3, {7, 8, 9}}}, 1);
+    struct Case {
+        const char* what;
+        std::optional<std::string> bytes; // no value: a folder of that name
+    };
+    const Case cases[] = {
+        {"truncated", valid.substr(0, valid.size() - 1)},
+        {"empty", ""},
+        {"seven colours", OldFile(std::vector<OldColour>(7, {0x111111, 3, {1, 2, 3}}), 1)},
+        {"unreadable", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path oldPath = folder().Child(kPreviousVersionFileName).path();
+        c.bytes ? Put(kPreviousVersionFileName, *c.bytes) : void(fs::create_directory(oldPath));
+        platform().alerts.clear();
+        harness.answer(DialogAnswer::Action);
+
+        FPR& w = FPR::instance();
+        EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+        EXPECT_EQ(platform().alerts, Strings{Langues::LMSGVersion1Illisible()});
+        EXPECT_EQ(Names(), Strings{kPreviousVersionFileName});
+        if (c.bytes)
+            EXPECT_EQ(Contents(kPreviousVersionFileName), *c.bytes);
+        else
+            EXPECT_TRUE(fs::is_directory(oldPath));
+
+        WindowRegistry::clear();
+        fs::remove_all(oldPath);
+    }
+}
+
+// Writes beyond `bytes` fail with EFBIG, as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWhole) {
+    Put(kPreferenceFileName, Stored(FullStore()));
+    FPR& w = FPR::instance();
+    w.texteacopier[5] = std::string(1 << 20, 'x');
+    {
+        FileSizeLimit limit(Stored(FullStore()).size() + 1000);
+        w.Sauvegardercontenu();
+    }
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+    EXPECT_EQ(Names(), Strings{kPreferenceFileName});
+}
+
+TEST_F(LoadAndSave, PreferencesFolderThatIsAFileIsNeitherReadNorWritten) {
+    Put("not a folder", "keep");
+    const FolderItem notAFolder = folder().Child("not a folder");
+    setenv("XDG_CONFIG_HOME", notAFolder.path().c_str(), 1);
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    EXPECT_TRUE(platform().alerts.empty());
+    w.Sauvegardercontenu();
+    EXPECT_TRUE(fs::is_regular_file(notAFolder.path()));
+    EXPECT_EQ(fs::file_size(notAFolder.path()), 4u);
+}
+
+TEST_F(LoadAndSave, CopiesRepaintOnlyTheDestinationTab) {
+    FPR& w = FPR::instance();
+    w.CouleurA[3] = RGB(0, 0, 0);
+    w.CalculercouleurB(3);
+    EXPECT_EQ(w.CouleurB[3], RGB(170, 170, 170));
+
+    w.rectanglecouleur[3]->FillColor = RGB(1, 2, 3);
+    w.couleurencours = 3;
+    w.RecopierCouleur(7, 3);
+    EXPECT_EQ(w.rectanglecouleur[7]->FillColor.get(), RGB(0, 0, 0));
+    EXPECT_EQ(w.rectanglecouleur[3]->FillColor.get(), RGB(1, 2, 3));
+    EXPECT_EQ(w.CouleurB[7], RGB(170, 170, 170));
+    EXPECT_EQ(w.couleurencours, 7);
+
+    w.RecopierContenu(30, 1);
+    EXPECT_EQ(w.nom[30], w.nom[1]);
+    EXPECT_EQ(w.texteacopier[30], w.texteacopier[1]);
+}
+
+TEST(StoreNotices, HaveEnglishTexts) {
+    const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
+    const Catalogue english = Catalogue::load(repository / "resources" / "lang", "en");
+    for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible"})
+        EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "interaction/DragGeometry.h"
+#include "interaction/DragSteps.h"
+#include "palette/FPR.h"
+#include "shell/Pictures.h"
+#include "shell/ScriptBridges.h"
+
+// Only the current colour's tab can be emptied; another colour's tab far outside shows no move.
+void DragTab(FPR& w) {
+    const int x = w.MouseX();
+    const int y = w.MouseY();
+    const int grabbed = w.RectangleCouleurDepart;
+    const bool current = grabbed == w.couleurencours;
+    w.PositionCorbeille = false;
+    w.rectanglecouleur[grabbed]->Visible = false;
+    const int insertion = TabInsertionIndex(x);
+    if (current && OnTrash(x, y, w.Height)) {
+        MoveLine2To(w, -30);
+        w.CanvasCorbeille().Backdrop = corbeilleAB();
+        w.CarreBidon->Left = -30;
+        w.PositionCorbeille = true;
+        return;
+    }
+    w.CanvasCorbeille().Backdrop = corbeilleAT();
+    const bool staysPut =
+        insertion == grabbed || insertion == grabbed + 1 || (!current && FarOutside(x, y, w.Height));
+    MoveLine2To(w, staysPut ? w.rectanglecouleur[grabbed]->Left + 10 : (insertion - 1) * 30 + 5);
+    w.CarreBidon->Top = y - 10;
+    w.CarreBidon->Left = x - 10;
+}
+
+// The hover delay starts again on the tab under the pointer after a move.
+void ReleaseTab(FPR& w) {
+    w.RectangleCouleurArrivee = TabInsertionFromLine(w.Line2().Left, w.RectangleCouleurDepart);
+    w.Refresh(true);
+    MoveLine2To(w, -30);
+    w.CarreBidon->Left = -40;
+    w.MouseCursor = Cursor::StandardPointer;
+    if (w.EtatHT == 1) MasquerQuillobanks({});
+    if (w.PositionCorbeille) {
+        w.DesensibiliserFPRlight();
+        w.ViderCouleur();
+        w.etatedition = FPR::Idle;
+    } else {
+        w.DeplacerCouleur();
+        w.etatedition = FPR::Idle;
+        w.SurvolRectangleCouleur();
+    }
+    PutTrashAway(w);
+}

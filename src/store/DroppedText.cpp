@@ -1,0 +1,69 @@
+#include "editor/FEdition.h"
+#include "framework/MessageDialog.h"
+#include "palette/FPR.h"
+#include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
+#include "store/DroppedTextName.h"
+#include "store/Emptying.h"
+#include "store/StoreQuestions.h"
+
+namespace {
+// The palette steps forward and stops taking drops before anything is asked.
+void ReadyForQuestion(FPR& w) {
+    ActiverApp({std::string("Quillobanks")});
+    w.DesensibiliserFPRlight();
+}
+
+// The flag goes down as soon as the answer is in.
+bool AskReplaceDrop(FPR& w, int plate, const std::string& newName) {
+    ReadyForQuestion(w);
+    MessageDialog question;
+    question.Message = Langues::LMSGCeplateau() + "\"" + w.nom[plate] + "\".";
+    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + newName + "\" ?";
+    question.ActionButton.Caption = Langues::LMSGRemplacer();
+    question.CancelButton.Caption = Langues::LMSGAnnuler();
+    question.CancelButton.Visible = true;
+    w.msgencours = true;
+    const MessageDialogButton* pressed = question.ShowModal();
+    w.msgencours = false;
+    return pressed == &question.ActionButton;
+}
+
+// A locked colour asks whatever the plate holds, and its consent also covers replacing it.
+bool ConsentToDrop(FPR& w, int plate, const std::string& newName) {
+    if (w.Etatcadenas[w.couleurencours] == 1) {
+        ReadyForQuestion(w);
+        return AskLockQuestion(w, Langues::LMSGSurModifierPlateau(), Langues::LMSGModifier());
+    }
+    return !HoldsNameOrText(w, plate) || AskReplaceDrop(w, plate, newName);
+}
+} // namespace
+
+void FPR::Timer5_Action() {
+    NouveauDrop();
+}
+
+void FPR::NouveauDrop() {
+    if (!FprSensible) return;
+    const std::string name = NameFromDroppedText(Textdrope);
+    const int plate = contenu(couleurencours, lignedropee);
+
+    canvasTligne[lignedropee]->Visible = true;
+    if (ConsentToDrop(*this, plate, name)) {
+        texteacopier[plate] = Textdrope;
+        nom[plate] = name;
+        Actualiseraffichageligne(lignedropee);
+        // Set as edits on purpose: the editor marks them as changes and shows them on the row.
+        FEdition* editor = FEdition::ifOpen();
+        if (editor != nullptr && editor->Visible && lignedropee == ligneencours) {
+            editor->TextArea0().Text = texteacopier[plate];
+            editor->TextArea1().Text = nom[plate];
+            editor->Refresh(true);
+        }
+    }
+
+    // Whatever the answer: the drag's source application gets the front back.
+    canvasTligne[lignedropee]->Visible = false;
+    ArmOnce(Timer7(), 1);
+    MasquerQuillobanks({});
+}

@@ -1,0 +1,72 @@
+#include "palette/FPR.h"
+#include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
+#include "store/Emptying.h"
+#include "store/GridMoves.h"
+#include "store/StoreQuestions.h"
+
+namespace {
+bool AskPlateLockQuestion(FPR& w, const std::string& explanation, const std::string& actionCaption) {
+    w.MouseCursor = Cursor::StandardPointer;
+    return AskLockQuestion(w, explanation, actionCaption);
+}
+
+// The flag goes down as soon as the answer is in.
+bool AskReplaceQuestion(FPR& w, int target, int source) {
+    ActiverApp({std::string("Quillobanks")});
+    w.DesensibiliserFPR();
+    MessageDialog question;
+    question.Message = Langues::LMSGCeplateau() + "\"" + w.nom[target] + "\".";
+    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + w.nom[source] + "\" ?";
+    question.ActionButton.Caption = Langues::LMSGRemplacer();
+    question.CancelButton.Caption = Langues::LMSGAnnuler();
+    question.CancelButton.Visible = true;
+    w.msgencours = true;
+    const MessageDialogButton* pressed = question.ShowModal();
+    w.msgencours = false;
+    return pressed == &question.ActionButton;
+}
+
+// On every path, a refusal included: the palette is re-enabled once the release has been handled.
+void EndOfPlateOperation(FPR& w) {
+    w.Changercouleur();
+    w.Actualiseraffichagegeneral();
+    ArmOnce(w.Timer7(), 1);
+    w.Refresh(true);
+}
+} // namespace
+
+void FPR::DeplacerPlateau() {
+    const int c = couleurencours;
+    if (LigneArrivee != LigneDepart &&
+        (Etatcadenas[c] != 1 ||
+         AskPlateLockQuestion(*this, Langues::LMSGSurModifierOrdre(), Langues::LMSGModifier())))
+        MovePlate(*this, c, LigneDepart, LigneArrivee);
+    EndOfPlateOperation(*this);
+}
+
+// Row 26, below the last of 25 rows, is the spare row: it holds no plate of its own, so nothing is
+// copied there.
+void FPR::Deposercontenu() {
+    const bool ontoItself = CouleurDepart == CouleurArrivee && LigneDepart == LigneArrivee;
+    if (!ontoItself && LigneArrivee >= 1 && LigneArrivee <= kRows) {
+        const int source = contenu(CouleurDepart, LigneDepart);
+        const int target = contenu(CouleurArrivee, LigneArrivee);
+        bool allowed = true;
+        if (Etatcadenas[couleurencours] == 1)
+            allowed = AskPlateLockQuestion(*this, Langues::LMSGSurModifierPlateau(), Langues::LMSGModifier());
+        else if (HoldsNameOrText(*this, target))
+            allowed = AskReplaceQuestion(*this, target, source);
+        if (allowed) RecopierContenu(target, source);
+    }
+    etatedition = Idle;
+    EndOfPlateOperation(*this);
+}
+
+void FPR::Viderleplateau() {
+    const int plate = contenu(CouleurDepart, LigneDepart);
+    if (Etatcadenas[couleurencours] != 1 || IsBlank(*this, plate) ||
+        AskPlateLockQuestion(*this, Langues::LMSGSurViderPlateau(), Langues::LMSGVider()))
+        EmptyPlate(*this, plate, CouleurB[couleurencours]);
+    EndOfPlateOperation(*this);
+}

@@ -1,0 +1,31 @@
+#include "store/StoreQuestions.h"
+
+#include "framework/MessageDialog.h"
+#include "framework/Timer.h"
+#include "palette/FPR.h"
+#include "shell/Langues.h"
+
+void ArmOnce(Timer& timer, int periodMs) {
+    timer.Period = periodMs;
+    timer.Mode = Timer::ModeSingle;
+    timer.Reset();
+}
+
+bool AskClearingSoon(FPR& palette, MessageDialog& question) {
+    palette.msgencours = true;
+    const MessageDialogButton* pressed = question.ShowModal();
+    ArmOnce(palette.Timer11(), 1);
+    return pressed == &question.ActionButton;
+}
+
+bool AskLockQuestion(FPR& palette, const std::string& explanation, const std::string& actionCaption) {
+    MessageDialog question;
+    question.Message = Langues::LMSGCetteCouleur();
+    question.Explanation = explanation;
+    question.ActionButton.Caption = actionCaption;
+    question.CancelButton.Caption = Langues::LMSGAnnuler();
+    question.CancelButton.Visible = true;
+    question.Icon = DialogIcon::Caution;
+    question.CancelButton.Default = true;
+    return AskClearingSoon(palette, question);
+}

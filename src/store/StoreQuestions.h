@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+class FPR;
+class MessageDialog;
+class Timer;
+
+// Arms `timer` to fire once, `periodMs` from now: 1 ms runs its action right after the current handler.
+void ArmOnce(Timer& timer, int periodMs);
+
+// Shows `question` with msgencours up; the flag goes down through Timer11 once the handler has returned.
+// True when the action button was pressed.
+bool AskClearingSoon(FPR& palette, MessageDialog& question);
+
+// The question before a change in a locked colour: the message says the colour is locked, `explanation`
+// names the change; cancelling is the default. True when the user accepts the change.
+bool AskLockQuestion(FPR& palette, const std::string& explanation, const std::string& actionCaption);

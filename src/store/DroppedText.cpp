@@ -1,5 +1,4 @@
 #include "editor/FEdition.h"
-#include "framework/MessageDialog.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
 #include "shell/ScriptBridges.h"
@@ -14,28 +13,15 @@ void ReadyForQuestion(FPR& w) {
     w.DesensibiliserFPRlight();
 }
 
-// The flag goes down as soon as the answer is in.
-bool AskReplaceDrop(FPR& w, int plate, const std::string& newName) {
-    ReadyForQuestion(w);
-    MessageDialog question;
-    question.Message = Langues::LMSGCeplateau() + "\"" + w.nom[plate] + "\".";
-    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + newName + "\" ?";
-    question.ActionButton.Caption = Langues::LMSGRemplacer();
-    question.CancelButton.Caption = Langues::LMSGAnnuler();
-    question.CancelButton.Visible = true;
-    w.msgencours = true;
-    const MessageDialogButton* pressed = question.ShowModal();
-    w.msgencours = false;
-    return pressed == &question.ActionButton;
-}
-
 // A locked colour asks whatever the plate holds, and its consent also covers replacing it.
 bool ConsentToDrop(FPR& w, int plate, const std::string& newName) {
     if (w.Etatcadenas[w.couleurencours] == 1) {
         ReadyForQuestion(w);
         return AskLockQuestion(w, Langues::LMSGSurModifierPlateau(), Langues::LMSGModifier());
     }
-    return !HoldsNameOrText(w, plate) || AskReplaceDrop(w, plate, newName);
+    if (!HoldsNameOrText(w, plate)) return true;
+    ReadyForQuestion(w);
+    return AskReplaceQuestion(w, w.nom[plate], newName);
 }
 } // namespace
 

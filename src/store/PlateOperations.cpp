@@ -11,22 +11,6 @@ bool AskPlateLockQuestion(FPR& w, const std::string& explanation, const std::str
     return AskLockQuestion(w, explanation, actionCaption);
 }
 
-// The flag goes down as soon as the answer is in.
-bool AskReplaceQuestion(FPR& w, int target, int source) {
-    ActiverApp({std::string("Quillobanks")});
-    w.DesensibiliserFPR();
-    MessageDialog question;
-    question.Message = Langues::LMSGCeplateau() + "\"" + w.nom[target] + "\".";
-    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + w.nom[source] + "\" ?";
-    question.ActionButton.Caption = Langues::LMSGRemplacer();
-    question.CancelButton.Caption = Langues::LMSGAnnuler();
-    question.CancelButton.Visible = true;
-    w.msgencours = true;
-    const MessageDialogButton* pressed = question.ShowModal();
-    w.msgencours = false;
-    return pressed == &question.ActionButton;
-}
-
 // On every path, a refusal included: the palette is re-enabled once the release has been handled.
 void EndOfPlateOperation(FPR& w) {
     w.Changercouleur();
@@ -55,8 +39,11 @@ void FPR::Deposercontenu() {
         bool allowed = true;
         if (Etatcadenas[couleurencours] == 1)
             allowed = AskPlateLockQuestion(*this, Langues::LMSGSurModifierPlateau(), Langues::LMSGModifier());
-        else if (HoldsNameOrText(*this, target))
-            allowed = AskReplaceQuestion(*this, target, source);
+        else if (HoldsNameOrText(*this, target)) {
+            ActiverApp({std::string("Quillobanks")});
+            DesensibiliserFPR();
+            allowed = AskReplaceQuestion(*this, nom[target], nom[source]);
+        }
         if (allowed) RecopierContenu(target, source);
     }
     etatedition = Idle;

@@ -29,3 +29,16 @@ bool AskLockQuestion(FPR& palette, const std::string& explanation, const std::st
     question.CancelButton.Default = true;
     return AskClearingSoon(palette, question);
 }
+
+bool AskReplaceQuestion(FPR& palette, const std::string& currentName, const std::string& newName) {
+    MessageDialog question;
+    question.Message = Langues::LMSGCeplateau() + "\"" + currentName + "\".";
+    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + newName + "\" ?";
+    question.ActionButton.Caption = Langues::LMSGRemplacer();
+    question.CancelButton.Caption = Langues::LMSGAnnuler();
+    question.CancelButton.Visible = true;
+    palette.msgencours = true;
+    const MessageDialogButton* pressed = question.ShowModal();
+    palette.msgencours = false;
+    return pressed == &question.ActionButton;
+}

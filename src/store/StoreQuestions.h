@@ -15,3 +15,7 @@ bool AskClearingSoon(FPR& palette, MessageDialog& question);
 // The question before a change in a locked colour: the message says the colour is locked, `explanation`
 // names the change; cancelling is the default. True when the user accepts the change.
 bool AskLockQuestion(FPR& palette, const std::string& explanation, const std::string& actionCaption);
+
+// "Replace this plate?": the message names the plate there now, the explanation what would replace it.
+// msgencours is down again as soon as the answer is in. True when the user replaces.
+bool AskReplaceQuestion(FPR& palette, const std::string& currentName, const std::string& newName);

@@ -1,6 +1,7 @@
 #include "ControlPainter.h"
 
 #include "LineBreaks.h"
+#include "Styling.h"
 #include "framework/Canvas.h"
 #include "framework/CheckBox.h"
 #include "framework/Label.h"
@@ -18,8 +19,9 @@
 #include <algorithm>
 
 namespace {
-QColor qtColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
-QRect qtRect(const Control& c) { return QRect(c.Left, c.Top, c.Width, c.Height); }
+QRect qtRect(const Control& c) {
+    return QRect(c.Left, c.Top, c.Width, c.Height);
+}
 
 // The top and left edges in one colour, the bottom and right edges in the other, which wins at the
 // two corners they share.
@@ -30,7 +32,8 @@ void paintRectangle(QPainter& p, const Rectangle& r) {
     if (border <= 0) return;
     p.fillRect(QRect(box.left(), box.top(), box.width(), border), qtColor(r.TopLeftColor));
     p.fillRect(QRect(box.left(), box.top(), border, box.height()), qtColor(r.TopLeftColor));
-    p.fillRect(QRect(box.left(), box.bottom() - border + 1, box.width(), border), qtColor(r.BottomRightColor));
+    p.fillRect(QRect(box.left(), box.bottom() - border + 1, box.width(), border),
+               qtColor(r.BottomRightColor));
     p.fillRect(QRect(box.right() - border + 1, box.top(), border, box.height()), qtColor(r.BottomRightColor));
 }
 
@@ -44,10 +47,7 @@ void paintCanvas(QPainter& p, const Canvas& c) {
 }
 
 QFont labelFont(const Label& l, const QWidget& widget) {
-    QFont font = widget.font();
-    if (!l.TextFont->empty() && l.TextFont.get() != "System") font.setFamily(QString::fromStdString(l.TextFont));
-    // Sizes are pixels, as the layouts were designed at 72 dots per inch; 0 keeps the default size.
-    if (l.TextSize > 0) font.setPixelSize(l.TextSize);
+    QFont font = qtFont(widget.font(), l.TextFont, l.TextSize);
     font.setBold(l.Bold);
     font.setItalic(l.Italic);
     font.setUnderline(l.Underline);
@@ -57,9 +57,15 @@ QFont labelFont(const Label& l, const QWidget& widget) {
 void paintLabel(QPainter& p, const Label& l, const QWidget& widget) {
     int flags = Qt::AlignTop;
     switch (l.TextAlign) {
-    case Label::AlignCenter: flags |= Qt::AlignHCenter; break;
-    case Label::AlignRight: flags |= Qt::AlignRight; break;
-    default: flags |= Qt::AlignLeft; break;
+    case Label::AlignCenter:
+        flags |= Qt::AlignHCenter;
+        break;
+    case Label::AlignRight:
+        flags |= Qt::AlignRight;
+        break;
+    default:
+        flags |= Qt::AlignLeft;
+        break;
     }
     if (l.Multiline) flags |= Qt::TextWordWrap;
     p.setFont(labelFont(l, widget));
@@ -86,7 +92,8 @@ QStyleOptionButton buttonOption(const Control& c, const QWidget& widget) {
 // Held down: the press started on it and the pointer is still over it.
 bool heldDown(Window& window, const Control& c) {
     const PointerState& pointer = window.pointer();
-    return pointer.capture == PointerState::Capture::Control && pointer.captured == &c && pointer.hovered == &c;
+    return pointer.capture == PointerState::Capture::Control && pointer.captured == &c &&
+           pointer.hovered == &c;
 }
 
 void paintPushButton(QPainter& p, Window& window, const PushButton& b, const QWidget& widget) {
@@ -115,7 +122,8 @@ void paintControl(QPainter& p, Window& window, const Control& c, const QWidget& 
 } // namespace
 
 void paintWindow(QPainter& painter, Window& window, const QWidget& widget) {
-    painter.fillRect(widget.rect(), window.HasBackColor ? QBrush(qtColor(window.BackColor)) : widget.palette().window());
+    painter.fillRect(widget.rect(),
+                     window.HasBackColor ? QBrush(qtColor(window.BackColor)) : widget.palette().window());
     for (const auto& c : window.controls()) {
         if (!c->isVisual() || !c->shown()) continue;
         painter.save();

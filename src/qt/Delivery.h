@@ -10,8 +10,7 @@
 // of an unhandled exception does: no window gets its CancelClose or Close.
 [[noreturn]] void endOnUnhandledException(const char* what);
 
-template <class F>
-auto guarded(F&& code) -> std::invoke_result_t<F&> {
+template <class F> auto guarded(F&& code) -> std::invoke_result_t<F&> {
     try {
         return code();
     } catch (const std::exception& e) {
@@ -23,8 +22,7 @@ auto guarded(F&& code) -> std::invoke_result_t<F&> {
 
 // Runs framework code for one Qt event as a handler (timer actions wait for it), then lets the loop
 // take its turn, as it does between two events. Windows closed by the handler may be gone afterwards.
-template <class F>
-auto deliver(F&& handler) -> std::invoke_result_t<F&> {
+template <class F> auto deliver(F&& handler) -> std::invoke_result_t<F&> {
     return guarded([&] {
         if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
             {

@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "LineBreaks.h"
+#include "Styling.h"
 
 #include <QColorDialog>
 #include <QMessageBox>
@@ -9,16 +10,23 @@
 namespace {
 QMessageBox::Icon qtIcon(DialogIcon icon) {
     switch (icon) {
-    case DialogIcon::Note: return QMessageBox::Information;
-    case DialogIcon::Caution: return QMessageBox::Warning;
-    case DialogIcon::Stop: return QMessageBox::Critical;
-    case DialogIcon::Question: return QMessageBox::Question;
-    case DialogIcon::None: break;
+    case DialogIcon::Note:
+        return QMessageBox::Information;
+    case DialogIcon::Caution:
+        return QMessageBox::Warning;
+    case DialogIcon::Stop:
+        return QMessageBox::Critical;
+    case DialogIcon::Question:
+        return QMessageBox::Question;
+    case DialogIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
-QString caption(const std::string& text) { return toQtText(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+QString caption(const std::string& text) {
+    return toQtText(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
 
 void prepare(QMessageBox& box, const std::string& text) {
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -33,11 +41,12 @@ DialogAnswer runMessageDialog(const DialogRequest& request) {
     box.setInformativeText(toQtText(request.explanation));
     box.setIcon(qtIcon(request.icon));
     QPushButton* action = box.addButton(caption(request.actionCaption), QMessageBox::AcceptRole);
-    QPushButton* cancel =
-        request.cancelVisible ? box.addButton(caption(request.cancelCaption), QMessageBox::RejectRole) : nullptr;
-    QPushButton* alternate = request.alternateVisible
-                                 ? box.addButton(caption(request.alternateCaption), QMessageBox::DestructiveRole)
-                                 : nullptr;
+    QPushButton* cancel = request.cancelVisible
+                              ? box.addButton(caption(request.cancelCaption), QMessageBox::RejectRole)
+                              : nullptr;
+    QPushButton* alternate = request.alternateVisible ? box.addButton(caption(request.alternateCaption),
+                                                                      QMessageBox::DestructiveRole)
+                                                      : nullptr;
     QPushButton* preferred = request.defaultButton == DialogAnswer::Cancel      ? cancel
                              : request.defaultButton == DialogAnswer::Alternate ? alternate
                                                                                 : action;
@@ -58,7 +67,7 @@ void runAlert(const std::string& text) {
 }
 
 std::optional<Color> runColorPicker(const std::string& prompt, Color initial) {
-    QColorDialog dialog(QColor(initial.Red, initial.Green, initial.Blue));
+    QColorDialog dialog(qtColor(initial));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.setWindowTitle(toQtText(prompt));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

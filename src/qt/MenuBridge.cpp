@@ -83,7 +83,8 @@ WindowMenu buildWindowMenu(const MenuBar& bar, QWidget& owner) {
     addApplicationItems(*application, bar, built);
     application->addSeparator();
     QAction* quit = application->addAction(
-        QString::fromStdString(GetLocalizedString("Platform.LMQuitter", "Quitter", "")), [] { requestQuit(); });
+        QString::fromStdString(GetLocalizedString("Platform.LMQuitter", "Quitter", "")),
+        [] { requestQuit(); });
     // With Shift too: the program reads the live modifiers when the quit request arrives.
     quit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q)});
     built.commands.append(quit);

@@ -13,8 +13,8 @@ class QWidget;
 // menu bar of its own: every window offers the menu on a right click, and its commands' shortcuts
 // work while the window has the focus).
 struct WindowMenu {
-    QMenu* menu = nullptr;      // owned by the window's widget
-    QList<QAction*> commands;   // every item that can be chosen, for their shortcuts
+    QMenu* menu = nullptr;    // owned by the window's widget
+    QList<QAction*> commands; // every item that can be chosen, for their shortcuts
 };
 
 // The first submenu is named after the program and holds the items the platform places with the

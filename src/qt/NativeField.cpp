@@ -3,6 +3,7 @@
 #include "Delivery.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
+#include "Styling.h"
 #include "WindowWidget.h"
 #include "framework/TextArea.h"
 
@@ -10,10 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-
-namespace {
-QColor qtColor(const Color& c) { return QColor(c.Red, c.Green, c.Blue); }
-} // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
     if (area.Multiline) {
@@ -27,6 +24,8 @@ NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner),
         field_ = edit;
     }
     field_->installEventFilter(this);
+    // A click gives the focus only when the dispatcher hands the press to the field.
+    field_->setFocusPolicy(Qt::TabFocus);
     sync();
 }
 
@@ -52,24 +51,25 @@ void NativeField::sync() {
     field_->setEnabled(a.Enabled);
 
     QPalette palette = field_->palette();
-    palette.setColor(QPalette::Base, a.HasBackColor ? qtColor(a.BackColor) : owner_.palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base,
+                     a.HasBackColor ? qtColor(a.BackColor) : owner_.palette().color(QPalette::Base));
     palette.setColor(QPalette::Text, qtColor(a.TextColor));
     field_->setPalette(palette);
-    QFont font = owner_.font();
-    if (!a.TextFont->empty() && a.TextFont.get() != "System") font.setFamily(QString::fromStdString(a.TextFont));
-    if (a.TextSize > 0) font.setPixelSize(a.TextSize);
-    field_->setFont(font);
+    field_->setFont(qtFont(owner_.font(), a.TextFont, a.TextSize));
 
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
         edit->setReadOnly(a.ReadOnly);
         edit->setFrameShape(a.Border ? QFrame::StyledPanel : QFrame::NoFrame);
-        edit->setVerticalScrollBarPolicy(a.ScrollbarVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(a.ScrollbarVertical ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
     } else {
         auto* line = static_cast<QLineEdit*>(field_.data());
         line->setReadOnly(a.ReadOnly);
         line->setFrame(a.Border);
-        line->setMaxLength(a.LimitText > 0 ? a.LimitText : 32767);
-        line->setAlignment(a.Alignment == 2 ? Qt::AlignRight : a.Alignment == 1 ? Qt::AlignHCenter : Qt::AlignLeft);
+        line->setMaxLength(a.LimitText > 0 ? a.LimitText.get() : 32767);
+        line->setAlignment(a.Alignment == 2   ? Qt::AlignRight
+                           : a.Alignment == 1 ? Qt::AlignHCenter
+                                              : Qt::AlignLeft);
     }
 
     const QString text = toQtText(a.Text);
@@ -102,6 +102,7 @@ bool NativeField::eventFilter(QObject* watched, QEvent* event) {
             // Only a press that the dispatcher hands to the field reaches it, with what follows.
             const bool doubled = event->type() == QEvent::MouseButtonDblClick;
             pressKept_ = owner_.pressAt(at, doubled) != Dispatcher::Press::ToField;
+            if (!pressKept_) focus();
             return pressKept_;
         }
         const bool kept = pressKept_;
@@ -113,7 +114,9 @@ bool NativeField::eventFilter(QObject* watched, QEvent* event) {
         }
         return kept;
     }
-    case QEvent::KeyPress: return owner_.keyTyped(keyText(*static_cast<QKeyEvent*>(event)));
-    default: return false;
+    case QEvent::KeyPress:
+        return owner_.keyTyped(keyText(*static_cast<QKeyEvent*>(event)));
+    default:
+        return false;
     }
 }

@@ -13,7 +13,7 @@ class WindowWidget;
 // and key presses go through the window's dispatcher first, so that a control's MouseDown can keep
 // a press and the window's KeyDown sees Escape and Ctrl+W.
 class NativeField final : public QObject {
-public:
+  public:
     NativeField(TextArea& area, WindowWidget& owner);
 
     // The model's field is gone: from now on nothing reaches it.
@@ -25,10 +25,10 @@ public:
     void sync();
     void focus();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QString shownText() const;
     void showText(const QString& text);
     void edited();

@@ -23,7 +23,9 @@
 #include <limits>
 #include <stdexcept>
 
-std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) { return std::make_unique<QtPlatform>(argc, argv); }
+std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) {
+    return std::make_unique<QtPlatform>(argc, argv);
+}
 
 namespace {
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -35,26 +37,16 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     app->setQuitOnLastWindowClosed(false);
     return app;
 }
-
-void reportActivation(Qt::ApplicationState state) {
-    deliver([state] {
-        Application* app = Application::current();
-        if (!app) return;
-        if (state == Qt::ApplicationActive)
-            app->activated();
-        else
-            app->deactivated();
-    });
-}
 } // namespace
 
-QtPlatform::QtPlatform(int& argc, char** argv) : app_(makeApplication(argc, argv)), wake_(std::make_unique<QTimer>()) {
+QtPlatform::QtPlatform(int& argc, char** argv)
+    : app_(makeApplication(argc, argv)), wake_(std::make_unique<QTimer>()) {
     clock_.start();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
     // Inside a modal dialog's loop the turn does nothing; the end of the dialog asks for a new wake.
     QObject::connect(wake_.get(), &QTimer::timeout, [] { guarded([] { EventLoop::instance().turn(); }); });
-    QObject::connect(app_.get(), &QGuiApplication::applicationStateChanged, reportActivation);
+    activation_ = std::make_unique<Activation>();
     quitSignals_ = std::make_unique<QuitSignals>([] {
         deliver([] {
             if (Application* app = Application::current()) app->appleEvent("aevt", "quit");
@@ -64,22 +56,29 @@ QtPlatform::QtPlatform(int& argc, char** argv) : app_(makeApplication(argc, argv
 
 QtPlatform::~QtPlatform() {
     quitSignals_.reset();
+    activation_.reset();
     wake_.reset();
     // The widgets of closed windows wait for the loop to delete them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::int64_t QtPlatform::nowMs() { return clock_.elapsed(); }
+std::int64_t QtPlatform::nowMs() {
+    return clock_.elapsed();
+}
 
 void QtPlatform::wakeAt(std::int64_t ms) {
     const std::int64_t delay = std::clamp<std::int64_t>(ms - nowMs(), 0, std::numeric_limits<int>::max());
     wake_->start(static_cast<int>(delay));
 }
 
-void QtPlatform::runEventLoop() { QApplication::exec(); }
+void QtPlatform::runEventLoop() {
+    QApplication::exec();
+}
 
 // exit(), not quit(): Qt's quit would ask the windows to close, and only the framework decides that.
-void QtPlatform::exitEventLoop() { QCoreApplication::exit(0); }
+void QtPlatform::exitEventLoop() {
+    QCoreApplication::exit(0);
+}
 
 std::unique_ptr<WindowPeer> QtPlatform::createPeer(Window& window) {
     return std::make_unique<QtWindowPeer>(window, menuBar_);
@@ -95,28 +94,42 @@ KeyState QtPlatform::keys() {
     return {live.shift, live.alt, live.control};
 }
 
-bool QtPlatform::mouseButtonDown() { return queryLiveInput().button; }
+bool QtPlatform::mouseButtonDown() {
+    return queryLiveInput().button;
+}
 
 Point QtPlatform::pointerOnScreen() {
     const LiveInput live = queryLiveInput();
     return {live.x, live.y};
 }
 
-DialogAnswer QtPlatform::showMessageDialog(const DialogRequest& request) { return runMessageDialog(request); }
+DialogAnswer QtPlatform::showMessageDialog(const DialogRequest& request) {
+    return runMessageDialog(request);
+}
 
 std::optional<Color> QtPlatform::selectColor(const std::string& prompt, Color initial) {
     return runColorPicker(prompt, initial);
 }
 
-void QtPlatform::showAlert(const std::string& text) { runAlert(text); }
+void QtPlatform::showAlert(const std::string& text) {
+    runAlert(text);
+}
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+    QApplication::beep();
+}
 
-void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQtText(text)); }
+void QtPlatform::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(toQtText(text));
+}
 
-void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) { scripts_.run(id); }
+void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
+    scripts_.run(id);
+}
 
-void QtPlatform::showURL(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+void QtPlatform::showURL(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
 
 void QtPlatform::openDocument(const std::string& path) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -125,17 +138,27 @@ void QtPlatform::openDocument(const std::string& path) {
 void QtPlatform::standardEditAction(const std::string& itemName) {
     QWidget* focused = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focused)) {
-        if (itemName == "EditCut") line->cut();
-        else if (itemName == "EditCopy") line->copy();
-        else if (itemName == "EditPaste") line->paste();
-        else if (itemName == "EditSelectAll") line->selectAll();
-        else if (itemName == "EditClear") line->del();
+        if (itemName == "EditCut")
+            line->cut();
+        else if (itemName == "EditCopy")
+            line->copy();
+        else if (itemName == "EditPaste")
+            line->paste();
+        else if (itemName == "EditSelectAll")
+            line->selectAll();
+        else if (itemName == "EditClear")
+            line->del();
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focused)) {
-        if (itemName == "EditCut") edit->cut();
-        else if (itemName == "EditCopy") edit->copy();
-        else if (itemName == "EditPaste") edit->paste();
-        else if (itemName == "EditSelectAll") edit->selectAll();
-        else if (itemName == "EditClear") edit->textCursor().removeSelectedText();
+        if (itemName == "EditCut")
+            edit->cut();
+        else if (itemName == "EditCopy")
+            edit->copy();
+        else if (itemName == "EditPaste")
+            edit->paste();
+        else if (itemName == "EditSelectAll")
+            edit->selectAll();
+        else if (itemName == "EditClear")
+            edit->textCursor().removeSelectedText();
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Activation.h"
 #include "QuitSignals.h"
 #include "ScriptRunner.h"
 #include "framework/Platform.h"
@@ -14,7 +15,7 @@ class QTimer;
 // single-shot QTimer armed for the next due one; every Qt event reaches the framework through
 // deliver(), which lets the loop take its turn afterwards.
 class QtPlatform final : public Platform {
-public:
+  public:
     QtPlatform(int& argc, char** argv);
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
@@ -44,10 +45,11 @@ public:
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
 
-private:
+  private:
     std::unique_ptr<QApplication> app_;
     QElapsedTimer clock_;
     std::unique_ptr<QTimer> wake_;
+    std::unique_ptr<Activation> activation_;
     std::unique_ptr<QuitSignals> quitSignals_;
     ScriptRunner scripts_;
     const MenuBar* menuBar_ = nullptr;

@@ -12,12 +12,22 @@ QtWindowPeer::~QtWindowPeer() {
     widget_->deleteLater();
 }
 
-void QtWindowPeer::windowChanged() { widget_->applyWindow(); }
-void QtWindowPeer::controlChanged(Control&) { widget_->controlChanged(); }
+void QtWindowPeer::windowChanged() {
+    widget_->applyWindow();
+}
+void QtWindowPeer::controlChanged(Control&) {
+    widget_->controlChanged();
+}
 // Every repaint paints the background first.
-void QtWindowPeer::repaint(bool) { widget_->update(); }
-void QtWindowPeer::setCursor(Cursor cursor) { widget_->setCursorShape(cursor); }
-void QtWindowPeer::focusControl(Control& control) { widget_->focusControl(control); }
+void QtWindowPeer::repaint(bool) {
+    widget_->update();
+}
+void QtWindowPeer::setCursor(Cursor cursor) {
+    widget_->setCursorShape(cursor);
+}
+void QtWindowPeer::focusControl(Control& control) {
+    widget_->focusControl(control);
+}
 
 WindowWidget* widgetOf(const Window& window) {
     auto* peer = dynamic_cast<QtWindowPeer*>(window.peer());

@@ -8,7 +8,7 @@ class WindowWidget;
 // dies when the window closes, possibly inside one of the widget's own event handlers: it is
 // detached, then deleted when Qt is back in its loop.
 class QtWindowPeer final : public WindowPeer {
-public:
+  public:
     QtWindowPeer(Window& window, const MenuBar* menuBar);
     ~QtWindowPeer() override;
     QtWindowPeer(const QtWindowPeer&) = delete;
@@ -22,7 +22,7 @@ public:
 
     WindowWidget& widget() const { return *widget_; }
 
-private:
+  private:
     WindowWidget* widget_;
 };
 

@@ -21,18 +21,21 @@ void onSignal(int number) {
 } // namespace
 
 QuitSignals::QuitSignals(std::function<void()> onQuitRequest) : onQuitRequest_(std::move(onQuitRequest)) {
-    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("no pipe for the quit signals");
+    if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error("no pipe for the quit signals");
     notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { drain(); });
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < quitSignals.size(); ++i) sigaction(quitSignals[i], &action, &previous[i]);
+    for (std::size_t i = 0; i < quitSignals.size(); ++i)
+        sigaction(quitSignals[i], &action, &previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
-    for (std::size_t i = 0; i < quitSignals.size(); ++i) sigaction(quitSignals[i], &previous[i], nullptr);
+    for (std::size_t i = 0; i < quitSignals.size(); ++i)
+        sigaction(quitSignals[i], &previous[i], nullptr);
     notifier_.reset();
     close(pipeEnds[0]);
     close(pipeEnds[1]);
@@ -42,7 +45,8 @@ QuitSignals::~QuitSignals() {
 void QuitSignals::drain() {
     char bytes[64];
     bool requested = false;
-    while (read(pipeEnds[0], bytes, sizeof bytes) > 0) requested = true;
+    while (read(pipeEnds[0], bytes, sizeof bytes) > 0)
+        requested = true;
     // Signals that came together make one request.
     if (requested) onQuitRequest_();
 }

@@ -8,13 +8,13 @@ class QSocketNotifier;
 // `onQuitRequest` from the event loop. The signal handler only writes to a pipe that the loop
 // watches. One instance at a time; the previous handlers come back when it is destroyed.
 class QuitSignals {
-public:
+  public:
     explicit QuitSignals(std::function<void()> onQuitRequest);
     ~QuitSignals();
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
 
-private:
+  private:
     void drain();
 
     std::function<void()> onQuitRequest_;

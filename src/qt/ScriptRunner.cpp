@@ -14,8 +14,8 @@ namespace {
 std::vector<x11::WindowId> ourWindows() {
     std::vector<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog ||
-                               w->windowType() == Qt::Tool))
+        if (w->isVisible() &&
+            (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog || w->windowType() == Qt::Tool))
             shown.push_back(w);
     auto rank = [](QWidget* w) {
         if (w == QApplication::activeModalWidget()) return 0;
@@ -23,7 +23,8 @@ std::vector<x11::WindowId> ourWindows() {
     };
     std::stable_sort(shown.begin(), shown.end(), [&](QWidget* a, QWidget* b) { return rank(a) < rank(b); });
     std::vector<x11::WindowId> ids;
-    for (QWidget* w : shown) ids.push_back(static_cast<x11::WindowId>(w->winId()));
+    for (QWidget* w : shown)
+        ids.push_back(static_cast<x11::WindowId>(w->winId()));
     return ids;
 }
 } // namespace
@@ -33,9 +34,17 @@ void ScriptRunner::run(int id) {
     syncWithXServer();
     const std::vector<x11::WindowId> ours = ourWindows();
     switch (id) {
-    case bringToFront: x11::bringToFront(previous_, ours); break;
-    case paste: x11::pasteClipboard(ours); break;
-    case handFrontBack: x11::handFrontBack(previous_, ours); break;
-    default: std::fprintf(stderr, "no script %d\n", id); break;
+    case bringToFront:
+        x11::bringToFront(previous_, ours);
+        break;
+    case paste:
+        x11::pasteClipboard(ours);
+        break;
+    case handFrontBack:
+        x11::handFrontBack(previous_, ours);
+        break;
+    default:
+        std::fprintf(stderr, "no script %d\n", id);
+        break;
     }
 }

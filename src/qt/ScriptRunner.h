@@ -7,13 +7,13 @@
 // the clipboard into the window that has the focus, 170 gives the front back to the window that had
 // it. Their text parameters always name this program and are not needed here.
 class ScriptRunner {
-public:
+  public:
     static constexpr int bringToFront = 168;
     static constexpr int paste = 169;
     static constexpr int handFrontBack = 170;
 
     void run(int id);
 
-private:
+  private:
     x11::PreviousFront previous_;
 };

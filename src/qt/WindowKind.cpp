@@ -3,9 +3,13 @@
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
-bool isFloating(const Window& window) { return window.Frame == static_cast<int>(FrameKind::GlobalFloating); }
+bool isFloating(const Window& window) {
+    return window.Frame == static_cast<int>(FrameKind::GlobalFloating);
+}
 
-bool isSheet(const Window& window) { return window.Frame == static_cast<int>(FrameKind::Sheet); }
+bool isSheet(const Window& window) {
+    return window.Frame == static_cast<int>(FrameKind::Sheet);
+}
 
 Window* sheetParentOf(const Window& window) {
     Window* parent = window.sheetParent();
@@ -17,7 +21,8 @@ Qt::WindowFlags windowFlagsFor(const Window& window) {
     if (isSheet(window)) {
         Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
         // A sheet of a floating window must float too, or it would be hidden behind it.
-        if (Window* parent = sheetParentOf(window); parent && isFloating(*parent)) flags |= Qt::WindowStaysOnTopHint;
+        if (Window* parent = sheetParentOf(window); parent && isFloating(*parent))
+            flags |= Qt::WindowStaysOnTopHint;
         return flags;
     }
     Qt::WindowFlags flags = isFloating(window)

@@ -13,6 +13,7 @@
 class Control;
 class MenuBar;
 class NativeField;
+class QHelpEvent;
 class Window;
 
 // The Qt window of one framework window. It shows what the model says (kind, title, limits,
@@ -20,12 +21,11 @@ class Window;
 // coordinates. It outlives its framework window a little: Qt may be inside one of its handlers when
 // the window closes, so it is detached and deleted later.
 class WindowWidget final : public QWidget {
-public:
+  public:
     explicit WindowWidget(Window& window);
 
     // The framework window is gone: from now on the widget only waits to be deleted.
     void detach();
-    Window* window() const { return window_; }
     const std::vector<NativeField*>& fields() const { return fields_; }
 
     // From the model.
@@ -42,7 +42,7 @@ public:
     // Whether the window consumed the key.
     bool keyTyped(const std::string& key);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,7 +61,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     void applyKind(Window& window);
     void applyGeometry(Window& window);
     void applyVisibility(Window& window);

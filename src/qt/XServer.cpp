@@ -1,6 +1,7 @@
 #include "XServer.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
@@ -12,7 +13,9 @@ Display* display() {
 }
 } // namespace
 
-bool onX11() { return display() != nullptr; }
+bool onX11() {
+    return display() != nullptr;
+}
 
 LiveInput queryLiveInput() {
     Display* d = display();
@@ -32,4 +35,16 @@ LiveInput queryLiveInput() {
     return live;
 }
 
-void syncWithXServer() { XSync(display(), False); }
+bool focusInOurWindows() {
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display(), &focus, &revertTo);
+    if (focus == None || focus == PointerRoot) return false;
+    for (QWindow* window : QGuiApplication::allWindows())
+        if (window->handle() && window->winId() == focus) return true;
+    return false;
+}
+
+void syncWithXServer() {
+    XSync(display(), False);
+}

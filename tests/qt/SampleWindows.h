@@ -1,0 +1,137 @@
+#pragma once
+#include "framework/Label.h"
+#include "framework/PushButton.h"
+#include "framework/Rectangle.h"
+#include "framework/TextArea.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+#include "framework/WindowRegistry.h"
+
+#include <string>
+#include <vector>
+
+// Small windows shaped like the program's, without its code. Each writes what it gets to `log`.
+
+// A floating window like the palette: a plate body with a handler-less label over it.
+class SamplePalette : public Window, public SingleInstance<SamplePalette> {
+  public:
+    static constexpr const char* ClassName = "SamplePalette";
+    SamplePalette() : Window(ClassName) {}
+
+    std::vector<std::string> log;
+    bool windowFollows = false;
+    bool refuseDrag = false;
+    bool refuseClose = false;
+    Rectangle* body = nullptr;
+    Label* label = nullptr;
+    Timer* timer = nullptr;
+
+    void Layout() override {
+        Title = "Palette ";
+        Frame = static_cast<int>(FrameKind::GlobalFloating);
+        Width = 220;
+        Height = 200;
+        MinHeight = 130;
+        MaxHeight = 300;
+        Left = 500;
+        Top = 100;
+        Visible = false;
+    }
+
+    void CreateControls() override {
+        body = &add<Rectangle>("Body");
+        body->Left = 10;
+        body->Top = 40;
+        body->Width = 170;
+        body->Height = 30;
+        body->MouseDown = [this](int x, int y) {
+            log.push_back("body down " + std::to_string(x) + "," + std::to_string(y));
+            return false;
+        };
+        body->DragEnter = [this](DragItem& item, int) {
+            log.push_back(item.TextAvailable() ? "drag " + item.Text() : "drag without text");
+            return refuseDrag;
+        };
+        body->DropObject = [this](DragItem& item, int) { log.push_back("drop " + item.Text()); };
+        body->AcceptTextDrop();
+
+        label = &add<Label>("Label");
+        label->Parent = body;
+        label->Left = 15;
+        label->Top = 40;
+        label->Width = 160;
+        label->Height = 30;
+        label->Text = "a plate";
+
+        timer = &add<Timer>("Timer");
+        timer->Action = [this] { log.push_back("timer"); };
+    }
+
+    bool Event_MouseDown(int x, int y) override {
+        log.push_back("window down " + std::to_string(x) + "," + std::to_string(y));
+        return windowFollows;
+    }
+    void Event_MouseDrag(int x, int y) override {
+        log.push_back("drag " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void Event_MouseUp(int x, int y) override {
+        log.push_back("up " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void Event_Resized() override { log.push_back("resized " + std::to_string(Height)); }
+    bool Event_CancelClose(bool) override {
+        log.push_back("close asked");
+        return refuseClose;
+    }
+};
+
+// A document window like the plate editor: two fields, a default button and its own key handling.
+class SampleEditor : public Window, public SingleInstance<SampleEditor> {
+  public:
+    static constexpr const char* ClassName = "SampleEditor";
+    SampleEditor() : Window(ClassName) {}
+
+    std::vector<std::string> log;
+    TextArea* name = nullptr;
+    TextArea* text = nullptr;
+    PushButton* ok = nullptr;
+
+    void Layout() override {
+        Title = "Editor";
+        Width = 300;
+        Height = 200;
+        Left = 60;
+        Top = 80;
+        Visible = false;
+    }
+
+    void CreateControls() override {
+        name = &add<TextArea>("Name");
+        name->Left = 10;
+        name->Top = 10;
+        name->Width = 200;
+        name->Height = 24;
+        name->TextChange = [this] { log.push_back("name " + name->Text.get()); };
+
+        text = &add<TextArea>("Text");
+        text->Multiline = true;
+        text->Left = 10;
+        text->Top = 40;
+        text->Width = 280;
+        text->Height = 100;
+        text->TextChange = [this] { log.push_back("text " + text->Text.get()); };
+
+        ok = &add<PushButton>("OK");
+        ok->Caption = "OK";
+        ok->Default = true;
+        ok->Left = 200;
+        ok->Top = 160;
+        ok->Width = 80;
+        ok->Height = 28;
+        ok->Action = [this] { log.push_back("ok"); };
+    }
+
+    bool Event_KeyDown(const std::string& key) override {
+        log.push_back("key " + key);
+        return key == "\x1b";
+    }
+};

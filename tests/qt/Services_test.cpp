@@ -1,0 +1,219 @@
+#include "QtSession.h"
+#include "SampleWindows.h"
+#include "XSession.h"
+#include "framework/Application.h"
+#include "framework/MessageDialog.h"
+#include "framework/System.h"
+#include "qt/WindowWidget.h"
+
+#include <QClipboard>
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class RecordingApp : public Application {
+  public:
+    Log log;
+    void Event_Activate() override { log.push_back("activate"); }
+    void Event_Deactivate() override { log.push_back("deactivate"); }
+    bool Event_HandleAppleEvent(const AppleEvent&, const std::string& eventClass,
+                                const std::string& id) override {
+        log.push_back(eventClass + " " + id);
+        return true;
+    }
+};
+
+QPushButton* buttonCaptioned(QMessageBox& box, const QString& caption) {
+    for (QAbstractButton* b : box.buttons())
+        if (b->text() == caption) return qobject_cast<QPushButton*>(b);
+    return nullptr;
+}
+
+class QtServices : public QtTest {};
+
+struct DialogCase {
+    bool cancelVisible;
+    bool alternateVisible;
+    bool cancelIsDefault;
+    QString press;
+    QString expectedDefault;
+    const char* expectedButton;
+};
+
+TEST_F(QtServices, MessageDialogsAnswerWithTheButtonThatWasPressed) {
+    const DialogCase cases[] = {
+        {true, false, false, "Remplacer", "Remplacer", "action"},
+        {true, false, false, "Annuler", "Remplacer", "cancel"},
+        {true, false, true, "Annuler", "Annuler", "cancel"},
+        {true, true, false, "Ne pas enregistrer", "Remplacer", "alternate"},
+        {false, false, false, "Remplacer", "Remplacer", "action"},
+    };
+    for (const auto& c : cases) {
+        MessageDialog dialog;
+        dialog.Message = "Le plateau n'est pas vide.\rRemplacer  son texte ?";
+        dialog.Explanation = "Son texte sera perdu.";
+        dialog.Icon = DialogIcon::Caution;
+        dialog.ActionButton.Caption = "Remplacer";
+        dialog.CancelButton = {"Annuler", c.cancelVisible, c.cancelIsDefault};
+        dialog.AlternateActionButton = {"Ne pas enregistrer", c.alternateVisible, false};
+        QStringList shown;
+        whenModalDialog([&](QWidget& w) {
+            auto& box = static_cast<QMessageBox&>(w);
+            for (QAbstractButton* b : box.buttons())
+                shown << b->text();
+            shown << box.text() << box.informativeText() << box.defaultButton()->text();
+            shown << (box.icon() == QMessageBox::Warning ? "warning" : "other icon");
+            buttonCaptioned(box, c.press)->click();
+        });
+        const MessageDialogButton* pressed = dialog.ShowModal();
+        const char* which = pressed == &dialog.CancelButton            ? "cancel"
+                            : pressed == &dialog.AlternateActionButton ? "alternate"
+                                                                       : "action";
+        EXPECT_STREQ(which, c.expectedButton) << c.press.toStdString();
+        EXPECT_EQ(shown.size(), 1 + c.cancelVisible + c.alternateVisible + 4);
+        EXPECT_TRUE(shown.contains("Le plateau n'est pas vide.\nRemplacer  son texte ?"));
+        EXPECT_TRUE(shown.contains("Son texte sera perdu."));
+        EXPECT_EQ(shown.at(shown.size() - 2), c.expectedDefault) << "the default button";
+        EXPECT_EQ(shown.back(), "warning");
+    }
+}
+
+TEST_F(QtServices, TheColourPickerReturnsTheChosenColourOrNothing) {
+    Color colour(10, 20, 30);
+    QString title;
+    whenModalDialog([&](QWidget& w) {
+        auto& picker = static_cast<QColorDialog&>(w);
+        title = picker.windowTitle();
+        EXPECT_EQ(picker.currentColor(), QColor(10, 20, 30));
+        picker.setCurrentColor(QColor(200, 100, 50));
+        picker.accept();
+    });
+    EXPECT_TRUE(SelectColor(colour, "Couleur du nom"));
+    EXPECT_EQ(colour, Color(200, 100, 50));
+    EXPECT_EQ(title, "Couleur du nom");
+
+    whenModalDialog([](QWidget& w) { static_cast<QColorDialog&>(w).reject(); });
+    EXPECT_FALSE(SelectColor(colour, "Couleur"));
+    EXPECT_EQ(colour, Color(200, 100, 50));
+}
+
+TEST_F(QtServices, TheClipboardGetsLinuxLineBreaks) {
+    SetClipboardText("Bonjour,\r\rCordialement");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Bonjour,\n\nCordialement");
+}
+
+// Read from the X server: true while another application is active too (none of ours is shown).
+TEST_F(QtServices, ModifiersButtonAndPointerAreReadLive) {
+    struct Case {
+        const char* key;
+        KeyState expected;
+    };
+    const Case cases[] = {
+        {"Shift_L", {true, false, false}},
+        {"Alt_L", {false, true, false}},
+        {"Control_L", {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        xsession::setKey(c.key, true);
+        const KeyState held = platform().keys();
+        xsession::setKey(c.key, false);
+        EXPECT_EQ(held.shift, c.expected.shift) << c.key;
+        EXPECT_EQ(held.option, c.expected.option) << c.key;
+        EXPECT_EQ(held.command, c.expected.command) << c.key;
+        EXPECT_FALSE(platform().keys().shift || platform().keys().option || platform().keys().command)
+            << c.key;
+    }
+    xsession::movePointer(123, 45);
+    xsession::setButton(true);
+    EXPECT_TRUE(MouseButtonDown());
+    xsession::setButton(false);
+    EXPECT_FALSE(MouseButtonDown());
+    EXPECT_EQ(SystemMouseX(), 123);
+    EXPECT_EQ(SystemMouseY(), 45);
+}
+
+TEST_F(QtServices, QuitSignalsArriveAsTheQuitAppleEvent) {
+    RecordingApp app;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        app.log.clear();
+        std::raise(signal);
+        EXPECT_TRUE(waitFor([&] { return app.log == Log{"aevt quit"}; })) << signal;
+    }
+}
+
+// The plate editor's life: it takes the focus, closes (its widget is destroyed), opens again.
+TEST_F(QtServices, ActivationFollowsTheFocusAlsoWhenTheFocusedWindowCloses) {
+    RecordingApp app;
+    for (int round = 0; round < 2; ++round) {
+        SampleEditor& editor = SampleEditor::instance();
+        editor.Visible = true;
+        WindowWidget& widget = widgetFor(editor);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.activateWindow();
+        ASSERT_TRUE(waitFor([&] { return app.log.size() == 2u * round + 1; })) << round;
+        editor.Close();
+        // Back in the loop, Qt deletes the widget before the window manager has moved the focus.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(waitFor([&] { return app.log.size() == 2u * round + 2; })) << round;
+    }
+    EXPECT_EQ(app.log, (Log{"activate", "deactivate", "activate", "deactivate"}));
+}
+
+// The program's menu bar; it lives as long as the platform that offers it.
+MenuBar& sampleMenuBar() {
+    static MenuBar bar;
+    if (bar.children().empty()) {
+        MenuItem& edit = bar.Append(std::make_unique<MenuItem>("EditMenu", "Edition"));
+        edit.Append(std::make_unique<MenuItem>("EditCopy", "Copier")).KeyboardShortcut = "Cmd+C";
+        MenuItem& help = bar.Append(std::make_unique<MenuItem>("HelpMenu", "Aide"));
+        help.Append(std::make_unique<MenuItem>("MenuAideA", "Aide & astuces")).KeyboardShortcut = "Cmd+?";
+        help.Append(std::make_unique<MenuItem>("UntitledSeparator", "-"));
+        help.Append(std::make_unique<AppleMenuItem>("MenuAPropos", "A propos de Quillobanks"));
+    }
+    return bar;
+}
+
+QAction* actionCalled(QWidget& widget, const QString& text) {
+    for (QAction* action : widget.actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+TEST_F(QtServices, EveryWindowOffersTheMenuBarAndItsShortcuts) {
+    RecordingApp app;
+    app.MenuBar = &sampleMenuBar();
+    app.AddMenuHandler("MenuAideA", [&](int) {
+        app.log.push_back("help");
+        return true;
+    });
+    app.AddMenuHandler("MenuAPropos", [&](int) {
+        app.log.push_back("about");
+        return true;
+    });
+    app.start([] { SampleEditor::instance().Visible = true; });
+    WindowWidget& widget = widgetFor(SampleEditor::instance());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return widget.isActiveWindow(); }));
+    app.log.clear();
+
+    QAction* help = actionCalled(widget, "Aide && astuces");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Question));
+    help->trigger();
+    ASSERT_NE(actionCalled(widget, "A propos de Quillobanks"), nullptr);
+    actionCalled(widget, "A propos de Quillobanks")->trigger();
+    QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app.log, (Log{"help", "about", "aevt quit", "aevt quit"}));
+}
+
+} // namespace

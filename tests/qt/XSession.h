@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+// The test process's own X server and window manager, and a user's hands on them through XTest.
+// The header is free of X11 so that Qt code can include it.
+namespace xsession {
+
+// Starts Xvfb and openbox, points DISPLAY at them and waits until openbox manages windows.
+// Returns what went wrong, or nothing.
+std::string start();
+// Uses a server started by another process.
+std::string join(const std::string& display);
+void stop();
+
+// Screen coordinates.
+void movePointer(int x, int y);
+void setButton(bool down);
+// A key by its keysym name ("Shift_L", "Alt_L", "Control_L").
+void setKey(const char* name, bool down);
+
+// A window of another application, mapped, managed and activated as a user's click does; 0 when
+// that failed.
+unsigned long openOtherApplication();
+// Whether Ctrl+V was typed into that window within a second.
+bool pasteTypedInto(unsigned long window);
+
+// The window manager's _NET_ACTIVE_WINDOW; 0 when none.
+unsigned long activeWindow();
+// Resizes a top-level window from outside, as the user's drag of its frame does.
+void resizeWindow(unsigned long window, int width, int height);
+
+} // namespace xsession

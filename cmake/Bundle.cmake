@@ -1,6 +1,12 @@
+include(GNUInstallDirs)
+
+# Where `cmake --install` puts the bundles, under the prefix.
+set(QB_INSTALL_BUNDLES lib/quillobanks)
+
 # qb_bundle(TARGET BUNDLE_NAME): builds TARGET as BUNDLE_NAME.app/Contents/MacOS/<TARGET> in the build folder
 # and keeps BUNDLE_NAME.app/Contents/Resources up to date with the pictures, the help page and (in lang/) the
-# language catalogues, where the program looks for them beside its executable.
+# language catalogues, where the program looks for them beside its executable. The installed bundle has the
+# same layout, and a link in the prefix's bin folder starts its executable.
 function(qb_bundle target bundle_name)
   set(contents ${CMAKE_BINARY_DIR}/${bundle_name}.app/Contents)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${contents}/MacOS)
@@ -26,4 +32,18 @@ function(qb_bundle target bundle_name)
 
   add_custom_target(${target}_resources DEPENDS ${copies})
   add_dependencies(${target} ${target}_resources)
+
+  set(installed ${QB_INSTALL_BUNDLES}/${bundle_name}.app/Contents)
+  install(TARGETS ${target} RUNTIME DESTINATION ${installed}/MacOS)
+  install(FILES ${pictures} ${resources}/AideaQuillobank.html DESTINATION ${installed}/Resources)
+  install(FILES ${catalogues} DESTINATION ${installed}/Resources/lang)
+  # A relative link, so that the installed tree can move (DESTDIR, packages). The program finds its
+  # Resources from the link's target.
+  file(RELATIVE_PATH executable /${CMAKE_INSTALL_BINDIR} /${installed}/MacOS/${target})
+  install(CODE "
+    set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    file(MAKE_DIRECTORY \"\${bin}\")
+    message(STATUS \"Installing: \${bin}/${target}\")
+    file(CREATE_LINK \"${executable}\" \"\${bin}/${target}\" SYMBOLIC)
+  ")
 endfunction()

@@ -10,6 +10,8 @@
 namespace {
 // The time the window manager takes to give the focus to another window.
 constexpr int focusSettleMs = 300;
+// How often the active window is looked at while the program is active without the focus.
+constexpr int watchMs = 250;
 
 void report(bool active) {
     deliver([active] {
@@ -21,6 +23,11 @@ void report(bool active) {
             app->deactivated();
     });
 }
+
+bool applicationActive() {
+    const Application* app = Application::current();
+    return app && app->active();
+}
 } // namespace
 
 Activation::Activation() {
@@ -31,6 +38,8 @@ Activation::Activation() {
     connect(&recheck_, &QTimer::timeout, this, [] {
         if (!focusInOurWindows()) report(false);
     });
+    watch_.setInterval(watchMs);
+    connect(&watch_, &QTimer::timeout, this, [this] { watchWithoutFocus(); });
     qGuiApp->installEventFilter(this);
 }
 
@@ -38,4 +47,30 @@ bool Activation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && watched->isWindowType() && watched == QGuiApplication::focusWindow())
         recheck_.start();
     return false;
+}
+
+void Activation::activateFromOutside() {
+    if (!focusInOurWindows()) {
+        activeWhenCalled_ = activeWindow();
+        watch_.start();
+    }
+    report(true);
+}
+
+void Activation::watchWithoutFocus() {
+    // Once one of our windows has the focus, Qt reports when it goes.
+    if (!applicationActive() || focusInOurWindows()) return watch_.stop();
+    const unsigned long active = activeWindow();
+    if (active == activeWhenCalled_ || isOurWindow(active)) return;
+    watch_.stop();
+    report(false);
+}
+
+// The deactivation comes as an event of its own, after the handler that ran the script.
+void Activation::steppedBack() {
+    QTimer::singleShot(0, this, [this] {
+        if (focusInOurWindows()) return; // the focus is on its way to the other window: Qt reports it
+        watch_.stop();
+        report(false);
+    });
 }

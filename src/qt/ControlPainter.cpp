@@ -40,10 +40,7 @@ void paintRectangle(QPainter& p, const Rectangle& r) {
 void paintCanvas(QPainter& p, const Canvas& c) {
     const auto& picture = c.Backdrop.get();
     if (!picture || picture->pixels().empty()) return;
-    // Framework pixels are 0xAARRGGBB words, not premultiplied: Qt's ARGB32 exactly; no copy.
-    const QImage image(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->Width(),
-                       picture->Height(), picture->Width() * 4, QImage::Format_ARGB32);
-    p.drawImage(QPoint(c.Left, c.Top), image);
+    p.drawImage(QPoint(c.Left, c.Top), qtImage(*picture));
 }
 
 QFont labelFont(const Label& l, const QWidget& widget) {

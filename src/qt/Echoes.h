@@ -28,6 +28,9 @@ template <class T> class Echoes {
         return true;
     }
 
+    // Whether a later request is still unanswered.
+    bool waiting() const { return !pending_.empty(); }
+
   private:
     void forgetOld(std::int64_t nowMs) {
         while (!pending_.empty() && nowMs - pending_.front().second > patienceMs)

@@ -5,6 +5,8 @@
 #include "LineBreaks.h"
 #include "QtPlatform.h"
 #include "QtWindowPeer.h"
+#include "Styling.h"
+#include "TrayIcon.h"
 #include "WindowWidget.h"
 #include "XServer.h"
 #include "framework/Application.h"
@@ -15,8 +17,10 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QUrl>
 
@@ -25,6 +29,10 @@
 
 std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) {
     return std::make_unique<QtPlatform>(argc, argv);
+}
+
+bool settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon) {
+    return dynamic_cast<QtPlatform&>(qt).settleOnDesktop(name, icon);
 }
 
 namespace {
@@ -55,6 +63,8 @@ QtPlatform::QtPlatform(int& argc, char** argv)
 }
 
 QtPlatform::~QtPlatform() {
+    tray_.reset();
+    soleInstance_.reset();
     quitSignals_.reset();
     activation_.reset();
     wake_.reset();
@@ -125,6 +135,7 @@ void QtPlatform::setClipboardText(const std::string& text) {
 
 void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
     scripts_.run(id);
+    if (id == ScriptRunner::handFrontBack) activation_->steppedBack();
 }
 
 void QtPlatform::showURL(const std::string& url) {
@@ -166,4 +177,21 @@ void QtPlatform::installMenuBar(MenuBar& menuBar) {
     menuBar_ = &menuBar;
     for (Window* window : WindowRegistry::openWindows())
         if (WindowWidget* widget = widgetOf(*window)) widget->installMenu(menuBar_);
+}
+
+bool QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon) {
+    // The title of the application's menu; window titles stay as the program sets them (a display
+    // name would be appended to each).
+    const QString shownName = QString::fromStdString(name);
+    QCoreApplication::setApplicationName(shownName);
+    const auto activate = [this] { activation_->activateFromOutside(); };
+    auto claimed = SoleInstance::claim(SoleInstance::addressFor(shownName), activate);
+    if (!claimed) return false;
+    soleInstance_ = std::move(claimed);
+    if (icon && !icon->pixels().empty()) {
+        const QIcon qtIcon(QPixmap::fromImage(qtImage(*icon)));
+        QApplication::setWindowIcon(qtIcon);
+        tray_ = showTrayIcon(qtIcon, shownName, activate);
+    }
+    return true;
 }

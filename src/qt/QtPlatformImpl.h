@@ -2,6 +2,8 @@
 #include "Activation.h"
 #include "QuitSignals.h"
 #include "ScriptRunner.h"
+#include "SoleInstance.h"
+#include "framework/Picture.h"
 #include "framework/Platform.h"
 
 #include <QElapsedTimer>
@@ -9,6 +11,7 @@
 #include <memory>
 
 class QApplication;
+class QSystemTrayIcon;
 class QTimer;
 
 // The Platform on Qt Widgets and X11 (see QtPlatform.h). The framework's timers run from one
@@ -45,6 +48,9 @@ class QtPlatform final : public Platform {
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
 
+    // See settleOnDesktop in QtPlatform.h.
+    bool settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon);
+
   private:
     std::unique_ptr<QApplication> app_;
     QElapsedTimer clock_;
@@ -52,5 +58,7 @@ class QtPlatform final : public Platform {
     std::unique_ptr<Activation> activation_;
     std::unique_ptr<QuitSignals> quitSignals_;
     ScriptRunner scripts_;
+    std::unique_ptr<SoleInstance> soleInstance_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
     const MenuBar* menuBar_ = nullptr;
 };

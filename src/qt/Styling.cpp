@@ -10,3 +10,9 @@ QFont qtFont(const QFont& defaultFont, const std::string& family, int size) {
     if (size > 0) font.setPixelSize(size);
     return font;
 }
+
+// Framework pixels are 0xAARRGGBB words, not premultiplied: Qt's ARGB32 exactly.
+QImage qtImage(const Picture& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.Width(), picture.Height(),
+                  picture.Width() * 4, QImage::Format_ARGB32);
+}

@@ -107,8 +107,11 @@ void WindowWidget::leaveEvent(QEvent*) {
     deliver([&] { Dispatcher::pointerLeft(w); });
 }
 
+// Qt sends the moves of a drag only to a widget that took its enter, and the pointer often comes in
+// where no control takes drops: the window takes every drag, and the move that always follows the
+// enter says whether the control under the pointer takes it.
 void WindowWidget::dragEnterEvent(QDragEnterEvent* event) {
-    dragOver(event);
+    answerDrag(event, window_ != nullptr);
 }
 
 void WindowWidget::dragMoveEvent(QDragMoveEvent* event) {
@@ -153,7 +156,9 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 void WindowWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (window_) sizeReported(event->size());
+    // The widget's size, not the event's: when the window manager's answers come in one batch, Qt
+    // gives the widget the last size with the event of an earlier one, and sends no event for the last.
+    if (window_) sizeReported(size());
 }
 
 void WindowWidget::moveEvent(QMoveEvent* event) {
@@ -176,7 +181,10 @@ void WindowWidget::placeReported(QPoint place) {
     const std::int64_t now = platform().nowMs();
     if (applying_) return placeEchoes_.expect(place, now);
     Window& w = *window_;
-    if (placeEchoes_.consume(place, now) || place == QPoint(w.Left, w.Top)) return;
+    // An answer to an earlier request is not where the window stays; the answer to the last one is,
+    // even when a stale report came in between and moved the model.
+    const bool answer = placeEchoes_.consume(place, now);
+    if ((answer && placeEchoes_.waiting()) || place == QPoint(w.Left, w.Top)) return;
     deliver([&] { w.userMoved(place.x(), place.y()); });
     if (window_) applySheets(*window_);
 }

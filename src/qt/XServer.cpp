@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
@@ -35,14 +36,33 @@ LiveInput queryLiveInput() {
     return live;
 }
 
+bool isOurWindow(unsigned long window) {
+    if (window == None) return false;
+    for (QWindow* ours : QGuiApplication::allWindows())
+        if (ours->handle() && ours->winId() == window) return true;
+    return false;
+}
+
 bool focusInOurWindows() {
     ::Window focus = 0;
     int revertTo = 0;
     XGetInputFocus(display(), &focus, &revertTo);
-    if (focus == None || focus == PointerRoot) return false;
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && window->winId() == focus) return true;
-    return false;
+    return focus != PointerRoot && isOurWindow(focus);
+}
+
+unsigned long activeWindow() {
+    Display* d = display();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
+                           XA_WINDOW, &type, &format, &count, &remaining, &data) == Success;
+    const unsigned long active =
+        read && data && format == 32 && count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
+    if (data) XFree(data);
+    return active;
 }
 
 void syncWithXServer() {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -86,15 +87,8 @@ bool inkIn(const QImage& image, QRect band) {
     return false;
 }
 
-class QtPainting : public QtTest {};
-
-TEST_F(QtPainting, ControlsArePaintedFromTheModelInStackingOrder) {
-    Drawing& drawing = Drawing::instance();
-    WindowWidget& widget = widgetFor(drawing);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    settle(100);
-    const QImage image = screenshot(widget);
-
+// The drawing as the screen shows it, from the window's top left corner.
+void expectDrawingShown(const QImage& image) {
     struct Expected {
         const char* what;
         QPoint where;
@@ -120,6 +114,33 @@ TEST_F(QtPainting, ControlsArePaintedFromTheModelInStackingOrder) {
 
     EXPECT_TRUE(inkIn(image, QRect(10, 80, 150, 20))) << "first line";
     EXPECT_TRUE(inkIn(image, QRect(10, 101, 150, 25))) << "a carriage return breaks the line";
+    EXPECT_FALSE(inkIn(image, QRect(10, 130, 150, 25))) << "nothing below the second line";
+}
+
+class QtPainting : public QtTest {};
+
+TEST_F(QtPainting, ControlsArePaintedFromTheModelInStackingOrder) {
+    Drawing& drawing = Drawing::instance();
+    WindowWidget& widget = widgetFor(drawing);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    settle(100);
+    expectDrawingShown(screenshot(widget));
+}
+
+// As another program sees the screen.
+TEST_F(QtPainting, AScreenshotOfTheWholeScreenShowsTheDrawing) {
+    Drawing& drawing = Drawing::instance();
+    WindowWidget& widget = widgetFor(drawing);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    settle(100);
+    QProcess import;
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    ASSERT_TRUE(import.waitForFinished(20000)) << "ImageMagick's import (Debian: imagemagick) did not run";
+    ASSERT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
+    const QImage screen = QImage::fromData(import.readAllStandardOutput(), "PNG");
+    ASSERT_EQ(screen.size(), widget.screen()->size());
+    expectDrawingShown(screen.copy(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size())));
 }
 
 TEST_F(QtPainting, ChangesOfTheModelAreRepainted) {

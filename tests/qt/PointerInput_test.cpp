@@ -14,6 +14,15 @@ bool logged(const std::vector<std::string>& log, const std::string& line) {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
 
+// What the pointer brought. The window manager's answers to the window's first geometry come when they
+// come, and under load one may be taken for the user's resize: that is not these tests' business.
+std::vector<std::string> pointerEvents(const std::vector<std::string>& log) {
+    std::vector<std::string> events;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(events),
+                 [](const std::string& line) { return !line.starts_with("resized "); });
+    return events;
+}
+
 class PointerInput : public QtTest {
   protected:
     SamplePalette& shownPalette() {
@@ -27,7 +36,7 @@ class PointerInput : public QtTest {
 TEST_F(PointerInput, APressOnAHandlerlessLabelReachesThePlateBelowThenTheWindow) {
     SamplePalette& palette = shownPalette();
     QTest::mouseClick(&widgetFor(palette), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
-    EXPECT_EQ(palette.log, (std::vector<std::string>{"body down 30,10", "window down 40,50"}));
+    EXPECT_EQ(pointerEvents(palette.log), (std::vector<std::string>{"body down 30,10", "window down 40,50"}));
 }
 
 // Through the X server: the window keeps the pointer while the button is down.
@@ -47,8 +56,9 @@ TEST_F(PointerInput, AWindowFollowingAPressGetsTheDragOutsideItselfAndTheRelease
     xsession::setButton(false);
     ASSERT_TRUE(waitFor([&] { return logged(palette.log, "up -300,350"); }));
 
-    EXPECT_EQ(palette.log, (std::vector<std::string>{"body down 30,10", "window down 40,50", "drag -30,60",
-                                                     "drag -300,350", "up -300,350"}));
+    EXPECT_EQ(pointerEvents(palette.log),
+              (std::vector<std::string>{"body down 30,10", "window down 40,50", "drag -30,60",
+                                        "drag -300,350", "up -300,350"}));
     EXPECT_EQ(palette.MouseX(), -300) << "the live pointer, outside the window";
 }
 
@@ -82,7 +92,11 @@ TEST_F(PointerInput, TextDropsAreTakenAsCopiesWhereTheDispatcherSays) {
         QDragEnterEvent enter(c.at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         enter.setDropAction(Qt::MoveAction);
         QCoreApplication::sendEvent(&widget, &enter);
-        EXPECT_EQ(enter.isAccepted(), c.taken) << c.what;
+        EXPECT_TRUE(enter.isAccepted()) << c.what << ": Qt sends the moves only after a taken enter";
+        QDragMoveEvent move(c.at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.setDropAction(Qt::MoveAction);
+        QCoreApplication::sendEvent(&widget, &move);
+        EXPECT_EQ(move.isAccepted(), c.taken) << c.what;
         QDropEvent drop(c.at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         drop.setDropAction(Qt::MoveAction);
         QCoreApplication::sendEvent(&widget, &drop);

@@ -13,6 +13,8 @@ namespace {
 std::unique_ptr<x11test::PrivateXServer> server;
 Display* display = nullptr;
 std::unique_ptr<x11test::Desktop> desktop;
+::Window tray = 0;
+::Window trayIcon = 0;
 
 void done() {
     XSync(display, False);
@@ -37,6 +39,8 @@ std::string join(const std::string& name) {
 }
 
 void stop() {
+    if (tray) XDestroyWindow(display, tray);
+    tray = trayIcon = 0;
     desktop.reset();
     if (display) XCloseDisplay(display);
     display = nullptr;
@@ -78,6 +82,61 @@ unsigned long activeWindow() {
 void resizeWindow(unsigned long window, int width, int height) {
     XResizeWindow(display, window, width, height);
     done();
+}
+
+bool activate(unsigned long window) {
+    return desktop->activate(window);
+}
+
+void clickOn(unsigned long window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    int x = 0, y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display, window, desktop->root(), attributes.width / 2, attributes.height / 2, &x,
+                          &y, &child);
+    movePointer(x, y);
+    setButton(true);
+    setButton(false);
+}
+
+bool startSystemTray() {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    tray = XCreateWindow(display, desktop->root(), 700, 0, 100, 32, 0, CopyFromParent, InputOutput,
+                         CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapWindow(display, tray);
+    const Atom selection = desktop->atom("_NET_SYSTEM_TRAY_S0");
+    XSetSelectionOwner(display, selection, tray, CurrentTime);
+    if (XGetSelectionOwner(display, selection) != tray) return false;
+    // Clients that started before the tray learn of it from this announcement.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = desktop->root();
+    event.xclient.message_type = desktop->atom("MANAGER");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = static_cast<long>(selection);
+    event.xclient.data.l[2] = static_cast<long>(tray);
+    XSendEvent(display, desktop->root(), False, StructureNotifyMask, &event);
+    done();
+    return true;
+}
+
+unsigned long dockedTrayIcon() {
+    constexpr long requestDock = 0;
+    XEvent event;
+    // An icon whose window Qt made anew asks again: the latest request is the icon.
+    while (XCheckTypedWindowEvent(display, tray, ClientMessage, &event)) {
+        if (event.xclient.message_type != desktop->atom("_NET_SYSTEM_TRAY_OPCODE") ||
+            event.xclient.data.l[1] != requestDock)
+            continue;
+        trayIcon = static_cast<::Window>(event.xclient.data.l[2]);
+        XReparentWindow(display, trayIcon, tray, 4, 4);
+        XMapWindow(display, trayIcon);
+        done();
+    }
+    return trayIcon;
 }
 
 } // namespace xsession

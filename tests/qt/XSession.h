@@ -26,7 +26,17 @@ bool pasteTypedInto(unsigned long window);
 
 // The window manager's _NET_ACTIVE_WINDOW; 0 when none.
 unsigned long activeWindow();
+// Activates another application's window as a user's click does; false when that failed.
+bool activate(unsigned long window);
+// A click of the main button in the middle of a window.
+void clickOn(unsigned long window);
 // Resizes a top-level window from outside, as the user's drag of its frame does.
 void resizeWindow(unsigned long window, int width, int height);
+
+// A system tray like a desktop panel's, in the top right corner: it owns the tray selection and
+// takes in the icons that ask to be docked. False when it could not become the tray.
+bool startSystemTray();
+// The icon docked in the tray last, once one asked; 0 until then.
+unsigned long dockedTrayIcon();
 
 } // namespace xsession

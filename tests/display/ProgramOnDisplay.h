@@ -1,0 +1,241 @@
+#pragma once
+// The built program on an X server and window manager of the test's own, with a fresh preference folder
+// and current folder, driven through XTest as a user's hands would.
+// GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
+#include "qt/x11/PrivateXServer.h"
+#include "qt/x11/XTestDesktop.h"
+#include "store/StoreSamples.h"
+
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace display {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A window's content area in screen coordinates.
+struct ContentArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Equal bytes, or where they first differ: a whole preference file is too long to print.
+inline ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+    const auto [a, e] = std::ranges::mismatch(actual, expected);
+    if (a == actual.end() && e == expected.end()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the bytes differ from offset " << (a - actual.begin())
+                                         << " (sizes " << actual.size() << " and " << expected.size() << ")";
+}
+
+class ProgramOnDisplay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/qb-display-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root = name;
+        fs::create_directories(root / "config");
+        fs::create_directories(root / "current");
+        // Qt wants its runtime folder private.
+        fs::create_directories(root / "runtime");
+        fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+
+        server.emplace(x11test::PrivateXServer::WindowManager::Openbox);
+        if (server->name().empty()) GTEST_SKIP() << "no Xvfb with openbox here";
+        display = XOpenDisplay(server->name().c_str());
+        ASSERT_NE(display, nullptr);
+        // A window may go between listing it and asking about it; Xlib's default would end the test.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        desktop.emplace(display);
+        ASSERT_TRUE(desktop->waitForWindowManager());
+        // Away from where the palette opens, so that nothing is hovered by chance.
+        movePointer(780, 580);
+    }
+
+    void TearDown() override {
+        if (program > 0) others.push_back(program);
+        for (pid_t pid : others) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        // Before the server goes: a lost connection ends the process.
+        desktop.reset();
+        if (display != nullptr) XCloseDisplay(display);
+        server.reset();
+        fs::remove_all(root);
+    }
+
+    fs::path preferenceFile() const { return root / "config/Quillobanks2prefs"; }
+
+    void prepare(const PlateStore& store) const {
+        std::ofstream(preferenceFile(), std::ios::binary) << Stored(store);
+    }
+
+    // Starts the program as a session would, with its texts in French (the C locale).
+    void launch() {
+        program = spawn(QB_QUILLOBANKS_EXECUTABLE, {});
+        ASSERT_GT(program, 0);
+    }
+
+    // Another application on this display, in the same environment; ended with the test.
+    pid_t startOther(const char* executable, const std::vector<std::string>& arguments) {
+        const pid_t pid = spawn(executable, arguments);
+        if (pid > 0) others.push_back(pid);
+        return pid;
+    }
+
+    // The program's exit status once it ended within the time; nothing otherwise.
+    std::optional<int> waitForExit(std::chrono::milliseconds within = 10s) {
+        int status = -1;
+        if (!x11test::waitUntil([&] { return waitpid(program, &status, WNOHANG) == program; }, within))
+            return std::nullopt;
+        program = 0;
+        return status;
+    }
+
+    // The managed top-level windows of a process that are on screen.
+    std::vector<::Window> shownWindowsOf(pid_t pid) const {
+        std::vector<::Window> found;
+        for (::Window window : windowList("_NET_CLIENT_LIST"))
+            if (cardinal(window, "_NET_WM_PID") == pid && desktop->viewable(window)) found.push_back(window);
+        return found;
+    }
+
+    std::string titleOf(::Window window) const {
+        char* name = nullptr;
+        if (!XFetchName(display, window, &name) || name == nullptr) return {};
+        std::string title(name);
+        XFree(name);
+        return title;
+    }
+
+    // The palette on screen, found by its title; 0 when it did not show within the time.
+    ::Window waitForPalette(std::chrono::milliseconds within = 20s) const {
+        ::Window palette = 0;
+        x11test::waitUntil(
+            [&] {
+                for (::Window window : shownWindowsOf(program))
+                    if (titleOf(window) == "Quillobanks ") palette = window;
+                return palette != 0;
+            },
+            within);
+        return palette;
+    }
+
+    ContentArea contentOf(::Window window) const {
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(display, window, &attributes)) return {};
+        ContentArea area{0, 0, attributes.width, attributes.height};
+        ::Window child = 0;
+        XTranslateCoordinates(display, window, desktop->root(), 0, 0, &area.left, &area.top, &child);
+        return area;
+    }
+
+    void movePointer(int x, int y) const {
+        XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+        XSync(display, False);
+    }
+
+    // A click at a point of a window's content.
+    void clickAt(::Window window, int x, int y) const {
+        const ContentArea area = contentOf(window);
+        movePointer(area.left + x, area.top + y);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XSync(display, False);
+    }
+
+    void typeKey(KeySym key) const {
+        const KeyCode code = XKeysymToKeycode(display, key);
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XSync(display, False);
+    }
+
+    // What the window manager's close box does.
+    void closeBox(::Window window) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = desktop->atom("_NET_CLOSE_WINDOW");
+        event.xclient.format = 32;
+        event.xclient.data.l[1] = 2; // sent for the user
+        XSendEvent(display, desktop->root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(display, False);
+    }
+
+    fs::path root;
+    std::optional<x11test::PrivateXServer> server;
+    Display* display = nullptr;
+    std::optional<x11test::Desktop> desktop;
+    pid_t program = 0;
+    std::vector<pid_t> others;
+
+  private:
+    pid_t spawn(const char* executable, const std::vector<std::string>& arguments) const {
+        const pid_t child = fork();
+        if (child != 0) return child;
+        if (chdir((root / "current").c_str()) != 0) _exit(126);
+        setenv("DISPLAY", server->name().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LSAN_OPTIONS", "suppressions=" QB_TOOLKIT_LEAK_SUPPRESSIONS, 1);
+        std::vector<char*> argv{const_cast<char*>(executable)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(executable, argv.data());
+        _exit(127);
+    }
+
+    std::vector<::Window> windowList(const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, desktop->root(), desktop->atom(property), 0, 1024, False, XA_WINDOW,
+                               &type, &format, &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return {};
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        std::vector<::Window> windows(items, items + count);
+        XFree(data);
+        return windows;
+    }
+
+    std::optional<long> cardinal(::Window window, const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
+                               &format, &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return std::nullopt;
+        const std::optional<long> value =
+            count == 1 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
+        XFree(data);
+        return value;
+    }
+};
+
+} // namespace display

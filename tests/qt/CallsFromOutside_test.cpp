@@ -1,0 +1,54 @@
+#include "QtSession.h"
+#include "XSession.h"
+#include "framework/Application.h"
+#include "framework/System.h"
+#include "qt/QtPlatform.h"
+#include "qt/SoleInstance.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class RecordingApp : public Application {
+  public:
+    Log log;
+    void Event_Activate() override { log.push_back("activate"); }
+    void Event_Deactivate() override { log.push_back("deactivate"); }
+};
+
+class CallsFromOutside : public QtTest {};
+
+// What a click on the Dock icon does: the program becomes active, though none of its windows takes the
+// focus, and stays so until it steps back or the user goes to another application.
+TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
+    ASSERT_TRUE(xsession::startSystemTray());
+    RecordingApp app;
+    const auto icon = std::make_shared<Picture>(2, 2, std::vector<std::uint32_t>(4, 0xFF3366CC));
+    ASSERT_TRUE(settleOnDesktop(platform(), "QbCallsFromOutside", icon));
+    ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
+        << "no icon asked the tray for a place";
+
+    const QString address = SoleInstance::addressFor(QStringLiteral("QbCallsFromOutside"));
+    EXPECT_EQ(SoleInstance::claim(address, [] {}), nullptr) << "a later launch hands over";
+    ASSERT_TRUE(waitFor([&] { return app.log == Log{"activate"}; }));
+    EXPECT_EQ(SoleInstance::claim(address, [] {}), nullptr);
+    settle(600);
+    EXPECT_EQ(app.log, Log{"activate"}) << "still active: no Deactivate, no second Activate";
+
+    ASSERT_NE(xsession::openOtherApplication(), 0u);
+    ASSERT_TRUE(waitFor([&] {
+        return app.log == (Log{"activate", "deactivate"});
+    })) << "the user went elsewhere";
+
+    xsession::clickOn(xsession::dockedTrayIcon());
+    ASSERT_TRUE(waitFor([&] { return app.log.size() == 3; }));
+    settle(600);
+    EXPECT_EQ(app.log, (Log{"activate", "deactivate", "activate"}));
+
+    RunScript(170); // the program hands the front back
+    EXPECT_TRUE(waitFor([&] {
+        return app.log == (Log{"activate", "deactivate", "activate", "deactivate"});
+    }));
+}
+
+} // namespace

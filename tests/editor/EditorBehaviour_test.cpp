@@ -1,6 +1,7 @@
 #include "EditorOnPalette.h"
 
 #include "framework/Application.h"
+#include "support/Questions.h"
 
 #include <optional>
 
@@ -189,13 +190,7 @@ TEST_F(EditorBehaviour, ALockedColourAsksBeforeThePlateIsTouched) {
     press(ed.TextArea1());
     ASSERT_EQ(harness.platform().dialogs.size(), 1u);
     const DialogRequest& q = harness.platform().dialogs[0];
-    EXPECT_EQ(q.message, "Cette couleur est actuellement verrouillée.");
-    EXPECT_EQ(q.explanation, "Êtes-vous sûr de vouloir modifier ce plateau ?");
-    EXPECT_EQ(q.actionCaption, "Modifier");
-    EXPECT_EQ(q.cancelCaption, "Ne pas modifier");
-    EXPECT_TRUE(q.cancelVisible);
-    EXPECT_EQ(q.icon, DialogIcon::Caution);
-    EXPECT_EQ(q.defaultButton, DialogAnswer::Cancel);
+    ExpectLockQuestion(q, "Êtes-vous sûr de vouloir modifier ce plateau ?", "Modifier", "Ne pas modifier");
     EXPECT_TRUE(ed.TextArea1().ReadOnly);
     EXPECT_TRUE(ed.TextArea0().ReadOnly);
     EXPECT_TRUE(ed.Labelnom().Visible);

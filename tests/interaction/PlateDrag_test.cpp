@@ -1,6 +1,7 @@
 #include "DragFixture.h"
 
 #include "editor/FEdition.h"
+#include "support/Questions.h"
 
 namespace {
 
@@ -155,13 +156,7 @@ TEST_F(PlateDrag, InALockedColourEmptyingAPlateThatHoldsAnythingAsksFirst) {
         ASSERT_EQ(harness.platform().dialogs.size(), c.asked ? 1u : 0u) << c.row;
         if (c.asked) {
             const DialogRequest& question = harness.platform().dialogs.front();
-            EXPECT_EQ(question.message, "Cette couleur est actuellement verrouillée.");
-            EXPECT_EQ(question.explanation, "Êtes-vous sûr de vouloir vider ce plateau ?");
-            EXPECT_EQ(question.actionCaption, "Vider");
-            EXPECT_EQ(question.cancelCaption, "Annuler");
-            EXPECT_TRUE(question.cancelVisible);
-            EXPECT_EQ(question.icon, DialogIcon::Caution);
-            EXPECT_EQ(question.defaultButton, DialogAnswer::Cancel);
+            ExpectLockQuestion(question, "Êtes-vous sûr de vouloir vider ce plateau ?", "Vider");
         }
         EXPECT_EQ(w.msgencours, c.asked) << "cleared one turn after the release";
         harness.wait(1);

@@ -1,4 +1,5 @@
 #include "DragFixture.h"
+#include "support/Questions.h"
 
 namespace {
 
@@ -163,12 +164,8 @@ TEST_F(TabDrag, ALockedColourIsEmptiedWithTheLockWordingAndComesOutUnlocked) {
     harness.release();
     ASSERT_EQ(harness.platform().dialogs.size(), 1u);
     const DialogRequest& question = harness.platform().dialogs.front();
-    EXPECT_EQ(question.message, "Cette couleur est actuellement verrouillée.");
-    EXPECT_EQ(question.explanation,
-              "Êtes-vous sûr de vouloir vider cette couleur ?Tous ses contenus seront perdus. ");
-    EXPECT_EQ(question.actionCaption, "Vider");
-    EXPECT_EQ(question.icon, DialogIcon::Caution);
-    EXPECT_EQ(question.defaultButton, DialogAnswer::Cancel);
+    ExpectLockQuestion(question, "Êtes-vous sûr de vouloir vider cette couleur ?Tous ses contenus seront perdus. ",
+                       "Vider");
     EXPECT_EQ(w.Etatcadenas[5], 0);
     EXPECT_EQ(w.nombreLignes[5], 6);
     harness.moveTo(w, 100, 100);

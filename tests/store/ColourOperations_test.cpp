@@ -1,5 +1,6 @@
 #include "interaction/OpenPalette.h"
 #include "store/LightTint.h"
+#include "support/Questions.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ TEST_F(TabPress, ALockedColourAsksBeforeThePicker) {
     harness.clickOn(*w.rectanglecouleur[5]);
     ASSERT_EQ(harness.platform().dialogs.size(), 1u);
     const DialogRequest& question = harness.platform().dialogs.front();
-    EXPECT_EQ(question.message, "Cette couleur est actuellement verrouillée.");
-    EXPECT_EQ(question.explanation, "Êtes-vous sûr de vouloir modifier cette couleur ?");
-    EXPECT_EQ(question.actionCaption, "Modifier");
-    EXPECT_EQ(question.cancelCaption, "Annuler");
-    EXPECT_EQ(question.icon, DialogIcon::Caution);
-    EXPECT_EQ(question.defaultButton, DialogAnswer::Cancel);
+    ExpectLockQuestion(question, "Êtes-vous sûr de vouloir modifier cette couleur ?", "Modifier");
     EXPECT_TRUE(harness.platform().colorRequests.empty());
     EXPECT_EQ(w.CouleurA[5], RGB(0x10, 0x20, 0x30));
     EXPECT_FALSE(w.CanvasCouleur[5]->Visible);

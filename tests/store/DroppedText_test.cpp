@@ -1,4 +1,5 @@
 #include "interaction/OpenPalette.h"
+#include "support/Questions.h"
 
 #include <algorithm>
 
@@ -152,13 +153,7 @@ TEST_F(DroppedText, ALockedColourAsksTheLockQuestionEvenForAnEmptyPlate) {
 
         ASSERT_EQ(harness.platform().dialogs.size(), 1u) << c.row;
         const DialogRequest& q = harness.platform().dialogs[0];
-        EXPECT_EQ(q.message, "Cette couleur est actuellement verrouillée.");
-        EXPECT_EQ(q.explanation, "Êtes-vous sûr de vouloir modifier ce plateau ?");
-        EXPECT_EQ(q.actionCaption, "Modifier");
-        EXPECT_EQ(q.cancelCaption, "Annuler");
-        EXPECT_TRUE(q.cancelVisible);
-        EXPECT_EQ(q.icon, DialogIcon::Caution);
-        EXPECT_EQ(q.defaultButton, DialogAnswer::Cancel);
+        ExpectLockQuestion(q, "Êtes-vous sûr de vouloir modifier ce plateau ?", "Modifier");
         EXPECT_TRUE(w.msgencours) << "cleared one step after the drop's handling";
 
         EXPECT_EQ(w.texteacopier[kRecord + c.row], c.stored ? "Nouveau" : before) << c.row;

@@ -66,8 +66,16 @@ TEST_F(OtherApplication, TextDraggedFromItOntoAPlateArrivesAndItKeepsItsText) {
         xsession::movePointer(at.x(), at.y());
         settle(20);
     }
-    ASSERT_TRUE(waitFor([&] { return logged(palette.log, "drag Texte glissé"); }))
-        << "DragEnter sees the text";
+    // The source sends no new position while the answer to its last one is on the way, and drops the
+    // moves made meanwhile: on a loaded machine the last step can be lost so. The hand rests over the
+    // plate, trembling by a pixel, until the plate sees the drag.
+    bool trembled = false;
+    ASSERT_TRUE(waitFor([&] {
+        if (logged(palette.log, "drag Texte glissé")) return true;
+        trembled = !trembled;
+        xsession::movePointer(to.x() + (trembled ? 1 : 0), to.y());
+        return false;
+    })) << "DragEnter sees the text";
     xsession::setButton(false);
     ASSERT_TRUE(waitFor([&] { return logged(palette.log, "drop Texte glissé"); }));
     EXPECT_EQ(target.text().value_or("(no answer)"), "Texte glissé") << "dropped as a copy, not moved";

@@ -57,7 +57,7 @@ bool FEdition::Canvas1_MouseDown(int, int) {
         Color chosen = TextArea1().BackColor;
         w.msgencours = true;
         const bool picked = SelectColor(chosen, "Select a Color");
-        ArmOnce(w.Timer11(), 1);
+        w.Timer11().Arm(Timer::ModeSingle, 1);
         if (picked) {
             Rectangle1().FillColor = w.CouleurB[w.couleurencours];
             Rectangle1().Visible = true;

@@ -21,6 +21,12 @@ public:
     std::function<void()> Action;
 
     void Reset();
+    // Writes the period and the mode, then restarts the count: the one way the program arms a timer.
+    void Arm(int mode, int periodMs) {
+        Period = periodMs;
+        Mode = mode;
+        Reset();
+    }
     bool isVisual() const override { return false; }
 
     // Called by the event loop when the timer is due.

@@ -25,18 +25,14 @@ void TakeHandBack(FPR& w, std::int32_t handState) {
 }
 
 void StartWatcher(Timer& watcher) {
-    watcher.Period = kShiftWatchMs;
-    watcher.Mode = Timer::ModeMultiple;
-    watcher.Reset();
+    watcher.Arm(Timer::ModeMultiple, kShiftWatchMs);
 }
 } // namespace
 
 void FPR::SurvolrectangleT() {
     if (!FprSensible) return;
     if (etatedition == Idle) {
-        Timer2().Mode = Timer::ModeSingle;
-        Timer2().Period = AsyncOptionKey() || AsyncShiftKey() ? kAtOnceMs : kHoverDelayMs;
-        Timer2().Reset();
+        Timer2().Arm(Timer::ModeSingle, AsyncOptionKey() || AsyncShiftKey() ? kAtOnceMs : kHoverDelayMs);
     }
     AttendreMajT();
 }
@@ -64,9 +60,7 @@ void FPR::SortierectangleT() {
 void FPR::SurvolRectangleCouleur() {
     if (!FprSensible) return;
     if (etatedition == Idle) {
-        Timer3().Mode = Timer::ModeSingle;
-        Timer3().Period = AsyncShiftKey() ? kAtOnceMs : kHoverDelayMs;
-        Timer3().Reset();
+        Timer3().Arm(Timer::ModeSingle, AsyncShiftKey() ? kAtOnceMs : kHoverDelayMs);
     }
     AttendreMajC();
 }

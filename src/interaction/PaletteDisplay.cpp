@@ -46,9 +46,7 @@ void FPR::Changercouleur() {
 
     if (EtatHT == 2) AfficherHT();
 
-    Timer6().Mode = Timer::ModeSingle;
-    Timer6().Period = 1;
-    Timer6().Reset();
+    Timer6().Arm(Timer::ModeSingle, 1);
 }
 
 void FPR::Actualiseraffichageligne(int ligne) {

@@ -50,9 +50,7 @@ void FPR::Event_Activate() {
 // During a live resize the snap waits for the last size change.
 void FPR::Event_Resized() {
     CanvasminiA().Backdrop = nullptr;
-    Timer8().Period = 1;
-    Timer8().Mode = Timer::ModeSingle;
-    Timer8().Reset();
+    Timer8().Arm(Timer::ModeSingle, 1);
 }
 
 void FPR::Timer8_Action() {

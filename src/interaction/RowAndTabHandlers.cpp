@@ -28,9 +28,7 @@ void FPR::RectangleT_DropObject(int n, DragItem& item, int) {
     if (!rectangleTligne[n]->Enabled || !item.TextAvailable()) return;
     Textdrope = item.Text();
     lignedropee = n;
-    Timer5().Period = 1;
-    Timer5().Mode = Timer::ModeSingle;
-    Timer5().Reset();
+    Timer5().Arm(Timer::ModeSingle, 1);
 }
 
 void FPR::RectangleT1_MouseMove(int, int) {}

@@ -13,10 +13,7 @@ namespace {
 
 // The palette's Timer4 hides the program 750 ms from now, unless the Welcome window is up then.
 void armHideTimer(FPR& palette) {
-    Timer& timer = palette.Timer4();
-    timer.Period = 750;
-    timer.Mode = Timer::ModeSingle;
-    timer.Reset();
+    palette.Timer4().Arm(Timer::ModeSingle, 750);
 }
 
 // A pointer on the palette's edge, right and bottom included, counts as inside.

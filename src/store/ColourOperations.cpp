@@ -25,7 +25,7 @@ void Recolour(FPR& w, int tab) {
         ActiverApp({kProgram});
         w.DesensibiliserFPRlight();
         allowed = AskLockQuestion(w, Langues::LMSGSurModifierCouleur(), Langues::LMSGModifier());
-        ArmOnce(w.Timer7(), 1);
+        w.Timer7().Arm(Timer::ModeSingle, 1);
     }
     if (allowed) {
         ActiverApp({kProgram});
@@ -35,7 +35,7 @@ void Recolour(FPR& w, int tab) {
         w.msgencours = true;
         SelectColor(colour, "Select a Color");
         w.msgencours = false;
-        ArmOnce(w.Timer7(), 1);
+        w.Timer7().Arm(Timer::ModeSingle, 1);
         w.CouleurA[tab] = colour;
         w.CalculercouleurB(tab);
         w.etatedition = FPR::Idle;
@@ -109,14 +109,14 @@ void FPR::ViderCouleur() {
     if (accepted) {
         EmptyColour(*this, k);
         tab.FillColor = RGB(0xFF, 0xFF, 0xFF);
-        ArmOnce(Timer9(), 1000);
+        Timer9().Arm(Timer::ModeSingle, 1000);
         tab.Visible = true;
         tab.Top = 10;
         MouseCursor = Cursor::StandardPointer;
         Actualiseraffichagegeneral();
     }
     tab.Visible = true;
-    ArmOnce(Timer7(), 1);
+    Timer7().Arm(Timer::ModeSingle, 1);
     if (EtatHT == 1) MasquerQuillobanks({});
 }
 

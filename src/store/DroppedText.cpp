@@ -50,6 +50,6 @@ void FPR::NouveauDrop() {
 
     // Whatever the answer: the drag's source application gets the front back.
     canvasTligne[lignedropee]->Visible = false;
-    ArmOnce(Timer7(), 1);
+    Timer7().Arm(Timer::ModeSingle, 1);
     MasquerQuillobanks({});
 }

@@ -20,9 +20,7 @@ static void BringPaletteForward(FPR& palette) {
 
 // The flag goes down at the next turn of the event loop, after the palette's Open event has returned.
 static void ClearFlagSoon(FPR& palette) {
-    palette.Timer11().Period = 1;
-    palette.Timer11().Mode = Timer::ModeSingle;
-    palette.Timer11().Reset();
+    palette.Timer11().Arm(Timer::ModeSingle, 1);
 }
 
 static void Alert(FPR& palette, const std::string& text) {

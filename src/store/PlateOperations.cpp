@@ -15,7 +15,7 @@ bool AskPlateLockQuestion(FPR& w, const std::string& explanation, const std::str
 void EndOfPlateOperation(FPR& w) {
     w.Changercouleur();
     w.Actualiseraffichagegeneral();
-    ArmOnce(w.Timer7(), 1);
+    w.Timer7().Arm(Timer::ModeSingle, 1);
     w.Refresh(true);
 }
 } // namespace

@@ -5,16 +5,10 @@
 #include "palette/FPR.h"
 #include "shell/Langues.h"
 
-void ArmOnce(Timer& timer, int periodMs) {
-    timer.Period = periodMs;
-    timer.Mode = Timer::ModeSingle;
-    timer.Reset();
-}
-
 bool AskClearingSoon(FPR& palette, MessageDialog& question) {
     palette.msgencours = true;
     const MessageDialogButton* pressed = question.ShowModal();
-    ArmOnce(palette.Timer11(), 1);
+    palette.Timer11().Arm(Timer::ModeSingle, 1);
     return pressed == &question.ActionButton;
 }
 

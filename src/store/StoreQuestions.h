@@ -3,10 +3,6 @@
 
 class FPR;
 class MessageDialog;
-class Timer;
-
-// Arms `timer` to fire once, `periodMs` from now: 1 ms runs its action right after the current handler.
-void ArmOnce(Timer& timer, int periodMs);
 
 // Shows `question` with msgencours up; the flag goes down through Timer11 once the handler has returned.
 // True when the action button was pressed.

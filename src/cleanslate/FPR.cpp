@@ -28,10 +28,7 @@ void FPR::Layout() {
 
 void FPR::CreateControls() {
     PushButton& supprimer = add<PushButton>("PushButton1");
-    supprimer.Left = 258;
-    supprimer.Top = 64;
-    supprimer.Width = 82;
-    supprimer.Height = 20;
+    supprimer.Place(258, 64, 82, 20);
     supprimer.LockRight = true;
     supprimer.LockBottom = true;
     supprimer.Default = true;
@@ -39,10 +36,7 @@ void FPR::CreateControls() {
     supprimer.Action = [this] { PushButton1_Action(); };
 
     Label& label = add<Label>("Label1");
-    label.Left = 20;
-    label.Top = 14;
-    label.Width = 320;
-    label.Height = 32;
+    label.Place(20, 14, 320, 32);
     label.LockLeft = true;
     label.LockTop = true;
     label.LockRight = true;
@@ -52,10 +46,7 @@ void FPR::CreateControls() {
     label.TextColor = Color(0, 0, 0);
 
     PushButton& annuler = add<PushButton>("PushButton2");
-    annuler.Left = 156;
-    annuler.Top = 64;
-    annuler.Width = 82;
-    annuler.Height = 20;
+    annuler.Place(156, 64, 82, 20);
     annuler.LockRight = true;
     annuler.LockBottom = true;
     annuler.Caption = Module1::LBOUTONAnnuler();

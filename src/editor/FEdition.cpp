@@ -8,11 +8,8 @@ namespace {
 const Color white(0xFF, 0xFF, 0xFF);
 const Color black(0, 0, 0);
 
-void Place(Control& c, int left, int top, int width, int height) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
+void PlaceFromTopLeft(Control& c, int left, int top, int width, int height) {
+    c.Place(left, top, width, height);
     c.LockLeft = true;
     c.LockTop = true;
 }
@@ -73,7 +70,7 @@ void FEdition::CreateControls() {
 // Creation order is the stacking order: the background lies under everything.
 void FEdition::_CreateControls0() {
     Rectangle& fond = add<Rectangle>("RectangleFond");
-    Place(fond, 464, -56, 3200, 3200);
+    PlaceFromTopLeft(fond, 464, -56, 3200, 3200);
     fond.FillColor = white;
     fond.BorderWidth = 1;
     fond.TopLeftColor = black;
@@ -81,17 +78,17 @@ void FEdition::_CreateControls0() {
     fond.TabIndex = 15;
 
     TextArea& name = add<TextArea>("TextArea1");
-    Place(name, 10, 10, 160, 20);
+    PlaceFromTopLeft(name, 10, 10, 160, 20);
     MakeField(name, false, 0, Langues::LHEditionNom());
     name.MouseDown = [this](int x, int y) { return TextArea1_MouseDown(x, y); };
     name.TextChange = [this] { TextArea1_TextChange(); };
 
     Label& namePlaceholder = add<Label>("Labelnom");
-    Place(namePlaceholder, 15, 10, 104, 20);
+    PlaceFromTopLeft(namePlaceholder, 15, 10, 104, 20);
     MakePlaceholder(namePlaceholder, name, Langues::LLabelNom(), white);
 
     TextArea& text = add<TextArea>("TextArea0");
-    Place(text, 10, 40, 380, 170);
+    PlaceFromTopLeft(text, 10, 40, 380, 170);
     text.LockRight = true;
     text.LockBottom = true;
     MakeField(text, true, 1, Langues::LHEditionContenu());
@@ -99,11 +96,11 @@ void FEdition::_CreateControls0() {
     text.TextChange = [this] { TextArea0_TextChange(); };
 
     Label& textPlaceholder = add<Label>("LabelContenu");
-    Place(textPlaceholder, 15, 40, 84, 20);
+    PlaceFromTopLeft(textPlaceholder, 15, 40, 84, 20);
     MakePlaceholder(textPlaceholder, text, Langues::LLabelContenu(), black);
 
     Canvas& swatch = add<Canvas>("Canvas1");
-    Place(swatch, 180, 10, 20, 20);
+    PlaceFromTopLeft(swatch, 180, 10, 20, 20);
     swatch.Backdrop = pourcouleur();
     swatch.TabIndex = 11;
     swatch.UseFocusRing = true;
@@ -114,7 +111,7 @@ void FEdition::_CreateControls0() {
     swatch.MouseDown = [this](int x, int y) { return Canvas1_MouseDown(x, y); };
 
     Rectangle& standard = add<Rectangle>("Rectangle1");
-    Place(standard, 210, 10, 20, 20);
+    PlaceFromTopLeft(standard, 210, 10, 20, 20);
     standard.FillColor = white;
     standard.BorderWidth = 0;
     standard.TopLeftColor = black;
@@ -125,7 +122,7 @@ void FEdition::_CreateControls0() {
 
     // Above the content area: it takes the focus so that no visible control shows it.
     TextArea& sink = add<TextArea>("TextArea2");
-    Place(sink, 81, -86, 100, 30);
+    PlaceFromTopLeft(sink, 81, -86, 100, 30);
     sink.Multiline = true;
     sink.ScrollbarVertical = true;
     sink.Styled = true;

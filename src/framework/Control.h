@@ -43,6 +43,14 @@ public:
     std::function<bool(DragItem& item, int action)> DragEnter;
     std::function<void(DragItem& item, int action)> DropObject;
 
+    // Moves and sizes the control in one step, in window coordinates.
+    void Place(int left, int top, int width, int height) {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+    }
+
     // Gives this control the keyboard focus, also when it lies outside the visible area.
     void SetFocus();
 

@@ -3,10 +3,7 @@
 namespace form {
 
 void place(Control& c, int left, int top, int width, int height, Edges locks) {
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
+    c.Place(left, top, width, height);
     c.LockLeft = (locks & Left) != 0;
     c.LockTop = (locks & Top) != 0;
     c.LockRight = (locks & Right) != 0;

@@ -10,10 +10,7 @@ namespace {
 constexpr Color welcomePink = Color::fromValue(0xFF0050);
 
 void setPlace(Control& control, int left, int top, int width, int height, int tabIndex) {
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
+    control.Place(left, top, width, height);
     control.TabIndex = tabIndex;
     control.LockLeft = true;
     control.LockTop = true;

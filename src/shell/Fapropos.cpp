@@ -14,10 +14,7 @@ constexpr Color white = Color::fromValue(0xFFFFFF);
 Label& addLabel(Window& window, const std::string& name, int top, int height, int size, Color colour,
                 bool multiline, const std::string& text) {
     auto& label = window.add<Label>(name);
-    label.Left = 0;
-    label.Top = top;
-    label.Width = 220;
-    label.Height = height;
+    label.Place(0, top, 220, height);
     label.TextSize = size;
     label.TextColor = colour;
     label.Multiline = multiline;
@@ -50,10 +47,7 @@ void Fapropos::Layout() {
 
 void Fapropos::CreateControls() {
     auto& icon = add<Canvas>("Canvas1");
-    icon.Left = 70;
-    icon.Top = 23;
-    icon.Width = 64;
-    icon.Height = 64;
+    icon.Place(70, 23, 64, 64);
     icon.Backdrop = icone64();
     icon.Enabled = false;
     icon.AutoDeactivate = false;

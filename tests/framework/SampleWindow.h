@@ -42,10 +42,7 @@ public:
 
     void CreateControls() override {
         background = &add<Canvas>("Background");
-        background->Left = -1;
-        background->Top = -15;
-        background->Width = 221;
-        background->Height = 215;
+        background->Place(-1, -15, 221, 215);
         background->LockLeft = background->LockTop = background->LockRight = background->LockBottom = true;
         background->DoubleClick = [this](int, int) { log.push_back("background double"); };
 
@@ -54,10 +51,7 @@ public:
         cover->Height = 200;
 
         body = &add<Rectangle>("Body");
-        body->Left = 10;
-        body->Top = 40;
-        body->Width = 170;
-        body->Height = 20;
+        body->Place(10, 40, 170, 20);
         body->MouseDown = [this](int x, int y) {
             log.push_back("body down " + std::to_string(x) + "," + std::to_string(y));
             return bodyKeepsPress;
@@ -72,16 +66,10 @@ public:
 
         label = &add<Label>("Label");
         label->Parent = body;
-        label->Left = 15;
-        label->Top = 40;
-        label->Width = 160;
-        label->Height = 20;
+        label->Place(15, 40, 160, 20);
 
         ok = &add<PushButton>("OK");
-        ok->Left = 10;
-        ok->Top = 150;
-        ok->Width = 80;
-        ok->Height = 20;
+        ok->Place(10, 150, 80, 20);
         ok->Default = true;
         ok->Action = [this] { log.push_back("ok"); };
         ok->LockBottom = true;

@@ -15,19 +15,13 @@ using Log = std::vector<std::string>;
 
 class EventLoopOnQt : public QtTest {
   protected:
-    SamplePalette& shownPalette() {
-        SamplePalette& palette = SamplePalette::instance();
-        palette.Visible = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widgetFor(palette)));
-        return palette;
-    }
     void click(SamplePalette& palette) {
         QTest::mouseClick(&widgetFor(palette), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
     }
 };
 
 TEST_F(EventLoopOnQt, AOneMillisecondTimerArmedInAHandlerRunsAfterItReturns) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     palette.body->MouseDown = [&](int, int) {
         palette.timer->Mode = Timer::ModeSingle; // Mode before Period, as the program does
         palette.timer->Period = 1;
@@ -44,7 +38,7 @@ TEST_F(EventLoopOnQt, AOneMillisecondTimerArmedInAHandlerRunsAfterItReturns) {
 }
 
 TEST_F(EventLoopOnQt, TimersWaitWhileAModalDialogIsUpAndRunAfterIt) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     palette.timer->Mode = Timer::ModeMultiple;
     palette.timer->Period = 5;
     palette.body->MouseDown = [&](int, int) {

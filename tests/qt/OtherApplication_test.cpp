@@ -16,19 +16,11 @@ bool logged(const std::vector<std::string>& log, const std::string& line) {
 }
 
 // Another program on the display, and our floating window beside it.
-class OtherApplication : public QtTest {
-  protected:
-    SamplePalette& shownPalette() {
-        SamplePalette& palette = SamplePalette::instance();
-        palette.Visible = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widgetFor(palette)));
-        return palette;
-    }
-};
+class OtherApplication : public QtTest {};
 
 // The program's road of a paste: the user types in another application, then clicks a plate.
 TEST_F(OtherApplication, AClickThatRunsThePasteScriptTypesTheClipboardWhereTheUserWasTyping) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     palette.body->MouseDown = [](int, int) {
         SetClipboardText("Bonjour, à bientôt");
         RunScript(169);
@@ -49,7 +41,7 @@ TEST_F(OtherApplication, AClickThatRunsThePasteScriptTypesTheClipboardWhereTheUs
 // Real drag and drop between two programs: the other one drags its selected text, the user lets go
 // over a plate.
 TEST_F(OtherApplication, TextDraggedFromItOntoAPlateArrivesAndItKeepsItsText) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     TargetProgram target(QStringLiteral("Texte glissé"));
     ASSERT_NE(target.window(), 0u);
     const auto field = target.field();

@@ -31,14 +31,14 @@ class Drawing : public Window, public SingleInstance<Drawing> {
     }
     void CreateControls() override {
         auto& plate = add<Rectangle>("Plate");
-        place(plate, 10, 10, 40, 30);
+        plate.Place(10, 10, 40, 30);
         plate.FillColor = Color(0, 0, 255);
         plate.BorderWidth = 2;
         plate.TopLeftColor = Color(255, 0, 0);
         plate.BottomRightColor = Color(0, 255, 0);
 
         auto& marker = add<Canvas>("Marker");
-        place(marker, 60, 10, 3, 1);
+        marker.Place(60, 10, 3, 1);
         marker.Backdrop =
             std::make_shared<Picture>(3, 1, std::vector<std::uint32_t>{0xFFFF0000, 0x00000000, 0x800000FF});
 
@@ -51,23 +51,17 @@ class Drawing : public Window, public SingleInstance<Drawing> {
         line.LineColor = Color(0, 128, 0);
 
         auto& text = add<Label>("Text");
-        place(text, 10, 80, 150, 60);
+        text.Place(10, 80, 150, 60);
         text.Text = "Un\rDeux";
         text.TextSize = 20;
 
         auto& tab = add<Rectangle>("Tab");
-        place(tab, 120, 10, 30, 30);
+        tab.Place(120, 10, 30, 30);
         tab.Visible = false;
         auto& inTab = add<Rectangle>("InTab");
-        place(inTab, 125, 15, 10, 10);
+        inTab.Place(125, 15, 10, 10);
         inTab.FillColor = Color(0, 0, 0);
         inTab.Parent = &tab;
-    }
-    static void place(Control& c, int left, int top, int width, int height) {
-        c.Left = left;
-        c.Top = top;
-        c.Width = width;
-        c.Height = height;
     }
 };
 

@@ -23,25 +23,17 @@ std::vector<std::string> pointerEvents(const std::vector<std::string>& log) {
     return events;
 }
 
-class PointerInput : public QtTest {
-  protected:
-    SamplePalette& shownPalette() {
-        SamplePalette& palette = SamplePalette::instance();
-        palette.Visible = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widgetFor(palette)));
-        return palette;
-    }
-};
+class PointerInput : public QtTest {};
 
 TEST_F(PointerInput, APressOnAHandlerlessLabelReachesThePlateBelowThenTheWindow) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     QTest::mouseClick(&widgetFor(palette), Qt::LeftButton, Qt::NoModifier, QPoint(40, 50));
     EXPECT_EQ(pointerEvents(palette.log), (std::vector<std::string>{"body down 30,10", "window down 40,50"}));
 }
 
 // Through the X server: the window keeps the pointer while the button is down.
 TEST_F(PointerInput, AWindowFollowingAPressGetsTheDragOutsideItselfAndTheRelease) {
-    SamplePalette& palette = shownPalette();
+    SamplePalette& palette = shownSamplePalette();
     palette.windowFollows = true;
     const QRect frame = widgetFor(palette).geometry();
     ASSERT_EQ(frame.topLeft(), QPoint(palette.Left, palette.Top)) << "the model knows where the window is";
@@ -80,7 +72,7 @@ TEST_F(PointerInput, TextDropsAreTakenAsCopiesWhereTheDispatcherSays) {
         {"over no target", {40, 150}, false, true, false, {}},
     };
     for (const auto& c : cases) {
-        SamplePalette& palette = shownPalette();
+        SamplePalette& palette = shownSamplePalette();
         palette.refuseDrag = c.refuse;
         QMimeData data;
         if (c.withText)

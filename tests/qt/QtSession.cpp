@@ -1,10 +1,12 @@
 #include "QtSession.h"
 
+#include "SampleWindows.h"
 #include "XSession.h"
 #include "framework/EventLoop.h"
 #include "framework/WindowRegistry.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtWindowPeer.h"
+#include "qt/WindowWidget.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -95,4 +97,11 @@ void forgetWindows() {
 
 void QtTest::TearDown() {
     forgetWindows();
+}
+
+SamplePalette& shownSamplePalette() {
+    SamplePalette& palette = SamplePalette::instance();
+    palette.Visible = true;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&widgetFor(palette)));
+    return palette;
 }

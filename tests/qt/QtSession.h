@@ -5,6 +5,7 @@
 
 class Window;
 class WindowWidget;
+class SamplePalette;
 
 // Every test of this program runs on the Qt platform of the process, on its own X server with a
 // window manager (QtSession.cpp).
@@ -15,6 +16,9 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 void settle(int ms);
 
 WindowWidget& widgetFor(const Window& window);
+
+// The sample floating window, shown and exposed by the X server.
+SamplePalette& shownSamplePalette();
 
 class QWidget;
 // Once a modal dialog has been up for `afterMs`, hands it to `act`, which should close it.

@@ -40,10 +40,7 @@ class SamplePalette : public Window, public SingleInstance<SamplePalette> {
 
     void CreateControls() override {
         body = &add<Rectangle>("Body");
-        body->Left = 10;
-        body->Top = 40;
-        body->Width = 170;
-        body->Height = 30;
+        body->Place(10, 40, 170, 30);
         body->MouseDown = [this](int x, int y) {
             log.push_back("body down " + std::to_string(x) + "," + std::to_string(y));
             return false;
@@ -57,10 +54,7 @@ class SamplePalette : public Window, public SingleInstance<SamplePalette> {
 
         label = &add<Label>("Label");
         label->Parent = body;
-        label->Left = 15;
-        label->Top = 40;
-        label->Width = 160;
-        label->Height = 30;
+        label->Place(15, 40, 160, 30);
         label->Text = "a plate";
 
         timer = &add<Timer>("Timer");
@@ -106,27 +100,18 @@ class SampleEditor : public Window, public SingleInstance<SampleEditor> {
 
     void CreateControls() override {
         name = &add<TextArea>("Name");
-        name->Left = 10;
-        name->Top = 10;
-        name->Width = 200;
-        name->Height = 24;
+        name->Place(10, 10, 200, 24);
         name->TextChange = [this] { log.push_back("name " + name->Text.get()); };
 
         text = &add<TextArea>("Text");
         text->Multiline = true;
-        text->Left = 10;
-        text->Top = 40;
-        text->Width = 280;
-        text->Height = 100;
+        text->Place(10, 40, 280, 100);
         text->TextChange = [this] { log.push_back("text " + text->Text.get()); };
 
         ok = &add<PushButton>("OK");
         ok->Caption = "OK";
         ok->Default = true;
-        ok->Left = 200;
-        ok->Top = 160;
-        ok->Width = 80;
-        ok->Height = 28;
+        ok->Place(200, 160, 80, 28);
         ok->Action = [this] { log.push_back("ok"); };
     }
 

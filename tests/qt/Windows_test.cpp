@@ -14,9 +14,7 @@ using Log = std::vector<std::string>;
 class QtWindows : public QtTest {
   protected:
     SamplePalette& shownPalette() {
-        SamplePalette& palette = SamplePalette::instance();
-        palette.Visible = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widgetFor(palette)));
+        SamplePalette& palette = shownSamplePalette();
         palette.log.clear();
         return palette;
     }

@@ -1,6 +1,7 @@
 #include "cleanslate/Listing.h"
 
 #include "cleanslate/Module1.h"
+#include "cleanslate/ShownName.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ std::string ItemLines(const std::vector<std::string>& names) {
     const std::size_t named = all ? names.size() : kListedLines - 1;
     std::string lines;
     for (std::size_t k = 0; k < named; ++k)
-        lines += kIndent + names[k] + kCR;
+        lines += kIndent + ShownName(names[k]) + kCR;
     // At least two are left unnamed, so the line always speaks of several.
     if (!all) lines += kIndent + std::to_string(names.size() - named) + Module1::LLABELAutresFichiers() + kCR;
     return lines;

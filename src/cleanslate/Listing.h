@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// What the cleaner's window shows for the items it found. Texts break lines with carriage returns.
+// What the cleaner's window shows for the items it found. Texts break lines with carriage returns;
+// each item is one line, its name as ShownName gives it.
 namespace cleanslate {
 
 // Item lines the window shows at most; beyond that the last line counts the items left unnamed, so

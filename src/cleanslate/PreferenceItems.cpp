@@ -1,5 +1,7 @@
 #include "cleanslate/PreferenceItems.h"
 
+#include "framework/FolderListing.h"
+
 namespace cleanslate {
 
 bool MatchesPrefix(std::string_view name) {
@@ -8,9 +10,9 @@ bool MatchesPrefix(std::string_view name) {
 
 std::vector<FolderItem> MatchingItems(const FolderItem& folder) {
     std::vector<FolderItem> found;
-    const int count = folder.Count();
-    for (int i = 1; i <= count; ++i) {
-        std::optional<FolderItem> item = folder.Item(i);
+    const FolderListing items(folder);
+    for (int i = 1; i <= items.Count(); ++i) {
+        std::optional<FolderItem> item = items.Item(i);
         if (item && MatchesPrefix(item->Name())) found.push_back(*item);
     }
     return found;

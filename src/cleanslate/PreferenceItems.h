@@ -17,8 +17,8 @@ bool MatchesPrefix(std::string_view name);
 // The folder's items whose names begin with the prefix, in the folder's item order.
 std::vector<FolderItem> MatchingItems(const FolderItem& folder);
 
-// Deletes every item (a link, never what it points to; a folder with its contents) and returns the
-// names of those still there afterwards.
+// Deletes every item (a link, never what it points to; a folder with its contents, but nothing on another
+// mount) and returns the names of those still there afterwards.
 std::vector<std::string> DeleteAll(const std::vector<FolderItem>& items);
 
 } // namespace cleanslate

@@ -1,6 +1,7 @@
 #include "framework/FolderItem.h"
 
-#include <algorithm>
+#include "framework/MountBoundRemoval.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -68,31 +69,8 @@ bool FolderItem::IsSymlink() const {
     return fs::is_symlink(path_, ec);
 }
 
-static std::vector<std::string> SortedNames(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int FolderItem::Count() const {
-    return static_cast<int>(SortedNames(path_).size());
-}
-
-std::optional<FolderItem> FolderItem::Item(int index) const {
-    std::vector<std::string> names = SortedNames(path_);
-    if (index < 1 || index > static_cast<int>(names.size())) return std::nullopt;
-    return Child(names[static_cast<std::size_t>(index - 1)]);
-}
-
 bool FolderItem::Delete() const {
-    std::error_code ec;
-    if (IsSymlink() || !Directory())
-        fs::remove(path_, ec);
-    else
-        fs::remove_all(path_, ec);
+    RemoveWithinItsMount(path_);
     return !Exists();
 }
 

@@ -2,10 +2,13 @@
 #include "cleanslate/FPR.h"
 #include "cleanslate/Listing.h"
 #include "support/Harness.h"
+#include "support/ScopedMount.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <set>
 #include <unistd.h>
@@ -15,7 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Kind { File, Folder, LinkOutside, Undeletable };
+// BindMount: the folder outside, bound onto the item.
+enum class Kind { File, Folder, LinkOutside, Undeletable, BindMount };
 
 struct Entry {
     std::string name;
@@ -52,6 +56,7 @@ class CleanerTest : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
     }
     void TearDown() override {
+        mounts.clear();
         oldConfigHome ? setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
         for (const auto& entry : fs::recursive_directory_iterator(root))
             if (entry.is_directory() && !entry.is_symlink())
@@ -81,6 +86,9 @@ class CleanerTest : public ::testing::Test {
                                       fs::perms::group_exec | fs::perms::others_read |
                                       fs::perms::others_exec);
             break;
+        case Kind::BindMount:
+            mounts.emplace_back(ScopedMount::Kind::Bind, root / "outside", path);
+            break;
         }
     }
 
@@ -99,10 +107,17 @@ class CleanerTest : public ::testing::Test {
         return names;
     }
 
+    std::string MountRefused() const {
+        for (const ScopedMount& mount : mounts)
+            if (!mount.refused().empty()) return mount.refused();
+        return {};
+    }
+
     bool Quit() { return h.platform().loopExited && FPR::ifOpen() == nullptr; }
 
     fs::path root, prefs;
     std::optional<std::string> oldConfigHome;
+    std::deque<ScopedMount> mounts;
     Harness h;
     Cleanslate app;
 };
@@ -159,6 +174,12 @@ const Case kCases[] = {
      {"QuillobanksLocked"},
      {"QuillobanksLocked"}},
     {"MoreThanTen", TwelveAndAnother(), Twelve(), {"Other.conf"}, {}},
+    // Root deletes it all but what is on the mount, and says so.
+    {"MountNamedWithThePrefix",
+     {{"Quillobanks mount", Kind::BindMount}, {"Quillobanks2prefs"}},
+     {"Quillobanks mount", "Quillobanks2prefs"},
+     {"Quillobanks mount"},
+     {"Quillobanks mount"}},
 };
 
 class CleanerCases : public CleanerTest, public ::testing::WithParamInterface<Case> {};
@@ -166,6 +187,7 @@ class CleanerCases : public CleanerTest, public ::testing::WithParamInterface<Ca
 TEST_P(CleanerCases, ListsTheMatchingItemsAndDeletesExactlyThem) {
     const Case& c = GetParam();
     FPR& w = Start(c.entries);
+    if (const std::string refused = MountRefused(); !refused.empty()) GTEST_SKIP() << refused;
     const std::size_t n = c.listed.size();
 
     EXPECT_EQ(w.Label1().Text.get(), ListingText(c.listed));
@@ -187,12 +209,13 @@ TEST_P(CleanerCases, ListsTheMatchingItemsAndDeletesExactlyThem) {
 
     {
         std::optional<Unprivileged> deleter;
-        if (!c.undeletable.empty() && !deleter.emplace().held()) GTEST_SKIP() << "cannot give up root here";
+        const bool locked = std::ranges::any_of(c.entries, [](const Entry& e) { return e.kind == Kind::Undeletable; });
+        if (locked && !deleter.emplace().held()) GTEST_SKIP() << "cannot give up root here";
         h.clickOn(w.PushButton1());
     }
     EXPECT_EQ(Left(), c.left);
     std::ifstream kept(root / "outside/inner/kept");
-    EXPECT_TRUE(kept.good()) << "a link's target must survive";
+    EXPECT_TRUE(kept.good()) << "a link's target and what lies on a mount must survive";
     if (c.undeletable.empty()) {
         EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
         EXPECT_EQ(w.Label1().TextAlign.get(), Label::AlignCenter);
@@ -213,6 +236,28 @@ TEST_P(CleanerCases, ListsTheMatchingItemsAndDeletesExactlyThem) {
 
 INSTANTIATE_TEST_SUITE_P(PreferencesFolders, CleanerCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A name may hold any byte but the slash: line breaks, terminal escapes, bytes that are not UTF-8.
+TEST_F(CleanerTest, EachItemTakesOneLineAndIsDeletedByItsRealName) {
+    const std::vector<std::string> names{"Quillobanks\nOther.conf", "Quillobanks\r\r\r\r\r\r\r\r\rx",
+                                         "Quillobanks\x1b[2J\xC2\x85\xE2\x80\xA8", "Quillobanks\xFF\xC3"};
+    std::vector<Entry> entries{{"Other.conf"}};
+    for (const std::string& name : names)
+        entries.push_back({name});
+    FPR& w = Start(entries);
+
+    const std::string text = w.Label1().Text.get();
+    EXPECT_EQ(std::ranges::count(text, '\r'), static_cast<long>(names.size() + 2)) << text;
+    EXPECT_EQ(std::ranges::count(text, '\n'), 0) << text;
+    EXPECT_NE(text.find("       Quillobanks?Other.conf\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("       Quillobanks?????????x\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("       Quillobanks?[2J??\r"), std::string::npos) << text;
+    EXPECT_NE(text.find("       Quillobanks??\r"), std::string::npos) << text;
+
+    h.clickOn(w.PushButton1());
+    EXPECT_EQ(Left(), std::set<std::string>{"Other.conf"});
+    EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+}
 
 TEST_F(CleanerTest, CancelQuitsAndDeletesNothing) {
     FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}});

@@ -1,4 +1,5 @@
 #include "cleanslate/Listing.h"
+#include "cleanslate/ShownName.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,36 @@ TEST(Listing, TextHeightAndDonePlaceForEachCount) {
         EXPECT_EQ(ListingHeight(c.names.size()), c.height);
         EXPECT_EQ(DoneLabelTop(c.names.size()), c.doneTop);
     }
+}
+
+// Every character that could break or hide a line is one "?", and so is every byte that is not UTF-8.
+TEST(Listing, NamesAreShownOnOneReadableLine) {
+    struct Case {
+        const char* what;
+        std::string name, shown;
+    };
+    const Case cases[] = {
+        {"plain", "Quillobanks2prefs", "Quillobanks2prefs"},
+        {"accents, other scripts, emoji", "Quillobanks \xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80",
+         "Quillobanks \xC3\xA9t\xC3\xA9 \xE6\x97\xA5 \xF0\x9F\x98\x80"},
+        {"line feed", "Quillobanks\nOther.conf", "Quillobanks?Other.conf"},
+        {"carriage returns", "Quillobanks\r\r", "Quillobanks??"},
+        {"tab, escape, delete", "Quillobanks\t\x1b[2J\x7f", "Quillobanks??[2J?"},
+        {"C1 controls: next line, CSI", "Quillobanks\xC2\x85\xC2\x9B", "Quillobanks??"},
+        {"no-break space stays", "Quillobanks\xC2\xA0x", "Quillobanks\xC2\xA0x"},
+        {"line and paragraph separators", "Quillobanks\xE2\x80\xA8\xE2\x80\xA9", "Quillobanks??"},
+        {"Latin-1 byte", "Quillobanks caf\xE9", "Quillobanks caf?"},
+        {"cut sequence at the end", "Quillobanks\xE6\x97", "Quillobanks??"},
+        {"cut sequence before ASCII", "Quillobanks\xC3(", "Quillobanks?("},
+        {"stray continuation", "Quillobanks\x80", "Quillobanks?"},
+        {"overlong slash", "Quillobanks\xC0\xAF", "Quillobanks??"},
+        {"overlong three bytes", "Quillobanks\xE0\x80\xAF", "Quillobanks???"},
+        {"surrogate", "Quillobanks\xED\xA0\x80", "Quillobanks???"},
+        {"beyond U+10FFFF", "Quillobanks\xF4\x90\x80\x80", "Quillobanks????"},
+        {"never a lead byte", "Quillobanks\xFF\xF5", "Quillobanks??"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownName(c.name), c.shown) << c.what;
 }
 
 TEST(Listing, FailureNamesWhatIsStillThere) {

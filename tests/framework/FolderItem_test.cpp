@@ -1,4 +1,6 @@
 #include "framework/FolderItem.h"
+#include "framework/FolderListing.h"
+#include "support/ScopedMount.h"
 
 #include <gtest/gtest.h>
 
@@ -114,15 +116,28 @@ TEST_F(FolderItemTest, KindsOfItems) {
 TEST_F(FolderItemTest, ItemsAreSortedByNameBytesFromOne) {
     for (const char* name : {"b", "\xC3\xA9t\xC3\xA9", "B", "a", "Z"})
         WriteFile(root / name, "");
-    FolderItem folder(root);
-    ASSERT_EQ(folder.Count(), 5);
+    const FolderListing listing{FolderItem(root)};
+    ASSERT_EQ(listing.Count(), 5);
     std::vector<std::string> names;
-    for (int i = 1; i <= folder.Count(); ++i)
-        names.push_back(folder.Item(i)->Name());
+    for (int i = 1; i <= listing.Count(); ++i)
+        names.push_back(listing.Item(i)->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"B", "Z", "a", "b", "\xC3\xA9t\xC3\xA9"}));
-    EXPECT_FALSE(folder.Item(0).has_value());
-    EXPECT_FALSE(folder.Item(6).has_value());
-    EXPECT_EQ(folder.Child("missing").Count(), 0);
+    EXPECT_EQ(listing.Item(1)->path(), root / "B");
+    EXPECT_FALSE(listing.Item(0).has_value());
+    EXPECT_FALSE(listing.Item(6).has_value());
+    EXPECT_EQ(FolderListing(FolderItem(root).Child("missing")).Count(), 0);
+}
+
+TEST_F(FolderItemTest, AListingIsTheFolderAsReadOnce) {
+    for (const char* name : {"a", "b", "c"})
+        WriteFile(root / name, "");
+    const FolderListing listing{FolderItem(root)};
+    fs::remove(root / "a");
+    WriteFile(root / "d", "");
+    ASSERT_EQ(listing.Count(), 3);
+    EXPECT_EQ(listing.Item(1)->Name(), "a");
+    EXPECT_EQ(listing.Item(3)->Name(), "c");
+    EXPECT_EQ(FolderListing(FolderItem(root)).Item(3)->Name(), "d");
 }
 
 TEST_F(FolderItemTest, DeleteRemovesFilesFoldersAndLinksButNeverALinksTarget) {
@@ -140,6 +155,42 @@ TEST_F(FolderItemTest, DeleteRemovesFilesFoldersAndLinksButNeverALinksTarget) {
         EXPECT_FALSE(item.Exists()) << name;
     }
     EXPECT_EQ(ReadFile(root / "target/inner/kept"), "kept");
+}
+
+// Whatever lies on another mount stays, with the folders that lead to it; the rest goes.
+TEST_F(FolderItemTest, DeleteNeverEntersAnotherMount) {
+    struct Case {
+        const char* what;
+        ScopedMount::Kind kind;
+        const char* mountedAt; // inside the deleted folder; empty: the folder itself
+    };
+    const Case cases[] = {
+        {"BoundFolder", ScopedMount::Kind::Bind, ""},
+        {"TmpfsFolder", ScopedMount::Kind::Tmpfs, ""},
+        {"BindMountInside", ScopedMount::Kind::Bind, "inner"},
+        {"TmpfsDeepInside", ScopedMount::Kind::Tmpfs, "deep/inner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path outside = root / c.what / "outside", folder = root / c.what / "deleted";
+        fs::create_directories(outside);
+        WriteFile(outside / "kept", "kept");
+        fs::create_directories(folder / "deep");
+        WriteFile(folder / "deep/file", "x");
+        const fs::path mountPoint = folder / c.mountedAt;
+        ScopedMount mount(c.kind, outside, mountPoint);
+        if (!mount.refused().empty()) GTEST_SKIP() << mount.refused();
+        WriteFile(mountPoint / "written-there", "kept");
+
+        EXPECT_FALSE(FolderItem(folder).Delete());
+        EXPECT_EQ(ReadFile(mountPoint / "written-there"), "kept");
+        if (c.kind == ScopedMount::Kind::Bind) {
+            EXPECT_EQ(ReadFile(outside / "kept"), "kept");
+        }
+        if (*c.mountedAt != '\0') {
+            EXPECT_FALSE(fs::exists(folder / "deep/file"));
+        }
+    }
 }
 
 // Fault injection for the safe writer: the step numbered gFailAt fails, or ends the process when gCrash.

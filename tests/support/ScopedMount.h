@@ -1,0 +1,35 @@
+#pragma once
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <sys/mount.h>
+
+// A mount that lasts as long as the object: a folder bound onto the target (same filesystem, its own
+// mount) or a small tmpfs (another filesystem). The target folder is made when missing. Mounting
+// needs root or CAP_SYS_ADMIN; refused() says why it was not allowed, for the test to skip.
+class ScopedMount {
+public:
+    enum class Kind { Bind, Tmpfs };
+
+    ScopedMount(Kind kind, const std::filesystem::path& source, const std::filesystem::path& target)
+        : target_(target) {
+        std::filesystem::create_directories(target);
+        const int result = kind == Kind::Bind
+                               ? ::mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr)
+                               : ::mount("qb-test", target.c_str(), "tmpfs", 0, "size=1m");
+        if (result != 0) refused_ = std::string("mounting is not allowed here (needs root or CAP_SYS_ADMIN): ") +
+                                    std::strerror(errno);
+    }
+    ~ScopedMount() {
+        if (refused_.empty()) ::umount2(target_.c_str(), MNT_DETACH);
+    }
+    ScopedMount(const ScopedMount&) = delete;
+    ScopedMount& operator=(const ScopedMount&) = delete;
+
+    const std::string& refused() const { return refused_; }
+
+private:
+    std::filesystem::path target_;
+    std::string refused_;
+};

@@ -41,7 +41,9 @@ void FPR::CreateControls() {
     label.LockTop = true;
     label.LockRight = true;
     label.LockBottom = true;
-    label.Multiline = true;
+    // Lines break only at the text's own line breaks: a long name must not wrap into what would read
+    // as more items and push the question out of the window.
+    label.Multiline = false;
     label.TextAlign = Label::AlignLeft;
     label.TextColor = Color(0, 0, 0);
 

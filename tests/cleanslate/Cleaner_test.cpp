@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(PreferencesFolders, CleanerCases, ::testing::ValuesIn(k
 // A name may hold any byte but the slash: line breaks, terminal escapes, bytes that are not UTF-8.
 TEST_F(CleanerTest, EachItemTakesOneLineAndIsDeletedByItsRealName) {
     const std::vector<std::string> names{"Quillobanks\nOther.conf", "Quillobanks\r\r\r\r\r\r\r\r\rx",
-                                         "Quillobanks\x1b[2J\xC2\x85\xE2\x80\xA8", "Quillobanks\xFF\xC3"};
+                                         "Quillobanks\x1b[2J\xC2\x85\xE2\x80\xA8", "Quillobanks\xFF\xC3",
+                                         "Quillobanks a long name whose words would wrap onto the next line Other.conf"};
     std::vector<Entry> entries{{"Other.conf"}};
     for (const std::string& name : names)
         entries.push_back({name});
@@ -249,6 +250,7 @@ TEST_F(CleanerTest, EachItemTakesOneLineAndIsDeletedByItsRealName) {
     const std::string text = w.Label1().Text.get();
     EXPECT_EQ(std::ranges::count(text, '\r'), static_cast<long>(names.size() + 2)) << text;
     EXPECT_EQ(std::ranges::count(text, '\n'), 0) << text;
+    EXPECT_FALSE(w.Label1().Multiline.get()) << "a long name must not wrap onto further lines";
     EXPECT_NE(text.find("       Quillobanks?Other.conf\r"), std::string::npos) << text;
     EXPECT_NE(text.find("       Quillobanks?????????x\r"), std::string::npos) << text;
     EXPECT_NE(text.find("       Quillobanks?[2J??\r"), std::string::npos) << text;

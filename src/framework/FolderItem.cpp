@@ -1,5 +1,6 @@
 #include "framework/FolderItem.h"
 
+#include "framework/FolderListing.h"
 #include "framework/MountBoundRemoval.h"
 
 #include <cerrno>
@@ -67,6 +68,14 @@ bool FolderItem::Directory() const {
 bool FolderItem::IsSymlink() const {
     std::error_code ec;
     return fs::is_symlink(path_, ec);
+}
+
+int FolderItem::Count() const {
+    return FolderListing(*this).Count();
+}
+
+std::optional<FolderItem> FolderItem::Item(int index) const {
+    return FolderListing(*this).Item(index);
 }
 
 bool FolderItem::Delete() const {

@@ -81,7 +81,7 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     std::int32_t Untitled1 = 0;        // never used
     // Writes the store soon after each change; its timer is not one of the form's.
     DeferredSave enregistrementdiffere{*this, [this] { return Momentpourenregistrer(); },
-                                      [this] { Sauvegarderenfond(); }};
+                                       [this] { Sauvegarderenfond(); }};
     // A background save failed and the user was told; the next save that succeeds clears it.
     bool echecsignale = false;
 

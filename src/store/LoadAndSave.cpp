@@ -39,12 +39,13 @@ std::optional<std::string> Save(const PlateStore& store) {
     const PreferenceSave save = SavePreferenceFile(folder, store);
     if (save) return std::nullopt;
     if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {
-        std::cerr << "Quillobanks: not saved, " << file.path().string() << " does not read as a preference file\n";
+        std::cerr << "Quillobanks: not saved, " << file.path().string()
+                  << " does not read as a preference file\n";
         return Langues::LMSGEnregistrementImpossible() + "\r\r" + Langues::LMSGElementIllisibleEnPlace();
     }
     std::cerr << "Quillobanks: not saved in " << file.path().string() << ": " << save.error.message() << '\n';
-    return Langues::LMSGEnregistrementImpossible() + "\r\r" + save.error.message() + " (" + file.path().string() +
-           ")";
+    return Langues::LMSGEnregistrementImpossible() + "\r\r" + save.error.message() + " (" +
+           file.path().string() + ")";
 }
 
 // In front, with the palette holding still as for a question.
@@ -61,7 +62,8 @@ void Tell(FPR& palette, const std::string& text) {
 void FPR::Sauvegardercontenu() {
     const std::optional<std::string> failure = Save(*this);
     const Application* app = Application::current();
-    if (failure && !(app != nullptr && app->sessionEnding())) Tell(*this, *failure);
+    const bool sessionEnding = app != nullptr && app->sessionEnding();
+    if (failure && !sessionEnding) Tell(*this, *failure);
 }
 
 void FPR::Contenumodifie() {

@@ -1,9 +1,6 @@
 // On a full disk the user is told that the save failed, once while working and again when closing, and the
 // file keeps what it held.
-#include "PreparedStore.h"
-#include "ProgramOnDisplay.h"
-#include "Screenshot.h"
-#include "store/LightTint.h"
+#include "ChangeOnDisplay.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,10 +10,10 @@
 namespace display {
 namespace {
 
-class FullDisk : public ProgramOnDisplay {
+class FullDisk : public ChangeOnDisplay {
   protected:
     void SetUp() override {
-        ProgramOnDisplay::SetUp();
+        ChangeOnDisplay::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         if (mount("tmpfs", (root / "config").c_str(), "tmpfs", 0, "size=64k") != 0)
             GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno)
@@ -25,7 +22,7 @@ class FullDisk : public ProgramOnDisplay {
     }
     void TearDown() override {
         if (mounted) umount2((root / "config").c_str(), MNT_DETACH);
-        ProgramOnDisplay::TearDown();
+        ChangeOnDisplay::TearDown();
     }
 
     // Fills the Preferences folder's disk to the last byte.
@@ -71,20 +68,16 @@ class FullDisk : public ProgramOnDisplay {
 };
 
 TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
-    const PlateStore prepared = LockedColourThree();
-    prepare(prepared);
+    const std::string before = Stored(LockedColourThree());
+    // The folder is full before the program starts: it reads its file, and every save fails.
+    prepare(LockedColourThree());
     fill();
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = startShowingEightRows();
     ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
-
-    // The padlock, then the tab of colour 5: the save that follows fails.
-    clickAt(palette, 205, 9);
-    clickAt(palette, 140, 20);
+    ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
     const ::Window first = alert(palette);
     ASSERT_NE(first, 0u) << "the failed save was not told";
-    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(prepared)));
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(names(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
     closeBox(first);
     ASSERT_TRUE(alertGone(palette));
@@ -101,7 +94,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after the alert";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(prepared)));
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(names(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
 }
 

@@ -79,6 +79,13 @@ void Application::appleEvent(const std::string& eventClass, const std::string& e
     if (eventClass == "aevt" && eventID == "quit") Quit();
 }
 
+// A quit refused meanwhile (a question is up) leaves the flag down again.
+void Application::sessionEnds() {
+    sessionEnding_ = true;
+    appleEvent("aevt", "quit");
+    sessionEnding_ = false;
+}
+
 void Application::menuChosen(const MenuItem& item) {
     EventLoop::Busy handling;
     std::vector<const MenuHandler*> handlers;

@@ -52,6 +52,10 @@ public:
     void activated();
     void deactivated();
     void appleEvent(const std::string& eventClass, const std::string& eventID);
+    // The session ends (logout, a termination signal): the quit Apple event, sent on the session's behalf.
+    // While it is handled sessionEnding() is true, so that the program does not stop to tell anything.
+    void sessionEnds();
+    bool sessionEnding() const { return sessionEnding_; }
     // A menu item was chosen: the front window's handler, then the application's, then the
     // standard handling.
     void menuChosen(const MenuItem& item);
@@ -61,6 +65,7 @@ private:
     static Application* current_;
     std::map<std::string, MenuHandler> menuHandlers_;
     bool quitting_ = false;
+    bool sessionEnding_ = false;
     bool active_ = false;
 };
 

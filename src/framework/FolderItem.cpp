@@ -118,7 +118,9 @@ bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const Saf
     ok = calls.close(fd) == 0 && ok;
     ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;
     if (!ok) {
+        const int reason = errno;
         ::unlink(temporary.data());
+        errno = reason;
         return false;
     }
     SyncFolder(target.path().parent_path());

@@ -54,6 +54,7 @@ struct SafeWriteCalls {
 };
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so that
-// the target is always either its old or its new content. On failure the temporary file is removed.
+// the target is always either its old or its new content. On failure the temporary file is removed and
+// errno tells why.
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
                      const SafeWriteCalls& calls = SafeWriteCalls::System());

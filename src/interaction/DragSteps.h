@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
 
 class FPR;
+
+// A plate or a tab follows the pointer: the spare row and colour, and the colour shown, hold the drag's data.
+bool Dragging(std::int32_t etatedition);
 
 // The steps of a drag inside the palette, one per kind of drag; the palette's window events pick them by
 // the interaction state. Each reads the live pointer.

@@ -28,6 +28,7 @@ bool FPR::CanvasCadenas_MouseDown(int, int) {
         verscadenas1();
     else
         verscadenas0();
+    Contenumodifie();
     return false;
 }
 

@@ -3,11 +3,10 @@
 #include "palette/FPR.h"
 #include "shell/ScriptBridges.h"
 
-namespace {
-bool Dragging(std::int32_t state) {
-    return state == FPR::PlateMoving || state == FPR::ColourMoving || state == FPR::PlateCopying;
+bool Dragging(std::int32_t etatedition) {
+    return etatedition == FPR::PlateMoving || etatedition == FPR::ColourMoving ||
+           etatedition == FPR::PlateCopying;
 }
-} // namespace
 
 void MoveLine1To(FPR& w, int y) {
     Line& line = w.Line1();

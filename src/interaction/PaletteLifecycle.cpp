@@ -55,6 +55,7 @@ void FPR::Event_Resized() {
 
 void FPR::Timer8_Action() {
     const int rows = RowsForHeight(Height);
+    if (nombreLignes[couleurencours] != rows) Contenumodifie();
     nombreLignes[couleurencours] = rows;
     if (!desensibiliserresize) {
         Height = PaletteHeightForRows(rows);

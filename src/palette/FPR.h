@@ -11,6 +11,7 @@
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 #include "palette/ControlRef.h"
+#include "store/DeferredSave.h"
 #include "store/PlateStore.h"
 
 #include <cstdint>
@@ -78,6 +79,11 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     bool FeditionAffichee = false;
     bool FpreferencesAffichee = false; // never used
     std::int32_t Untitled1 = 0;        // never used
+    // Writes the store soon after each change; its timer is not one of the form's.
+    DeferredSave enregistrementdiffere{*this, [this] { return Momentpourenregistrer(); },
+                                       [this] { Sauvegarderenfond(); }};
+    // A background save failed and the user was told; the next save that succeeds clears it.
+    bool echecsignale = false;
 
     // ---- Form ----
     void Layout() override;
@@ -169,6 +175,9 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     void Actualiseraffichagegeneral();
     void Actualiseraffichageligne(int ligne);
     void Sauvegardercontenu();
+    void Contenumodifie();
+    bool Momentpourenregistrer() const;
+    void Sauvegarderenfond();
     void Chargercontenu();
     void preparerFedition();
     void ClicksurrectangleT();

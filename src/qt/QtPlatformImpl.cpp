@@ -57,7 +57,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
     activation_ = std::make_unique<Activation>();
     quitSignals_ = std::make_unique<QuitSignals>([] {
         deliver([] {
-            if (Application* app = Application::current()) app->appleEvent("aevt", "quit");
+            if (Application* app = Application::current()) app->sessionEnds();
         });
     });
 }

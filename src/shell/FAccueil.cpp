@@ -95,7 +95,9 @@ void FAccueil::Event_Open() {
 }
 
 void FAccueil::CheckBox1_Action() {
-    FPR::instance().NePas = CheckBox1().Value;
+    FPR& palette = FPR::instance();
+    palette.NePas = CheckBox1().Value;
+    palette.Contenumodifie();
 }
 
 void FAccueil::PushButton1_Action() {

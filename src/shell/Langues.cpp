@@ -150,6 +150,16 @@ std::string LMSGVersion1Illisible() {
                               "version reste tel quel.",
                               "");
 }
+std::string LMSGEnregistrementImpossible() {
+    return GetLocalizedString("Langues.LMSGEnregistrementImpossible",
+                              "Les contenus de Quillobanks n'ont pas pu être enregistrés. Le fichier des "
+                              "préférences garde ses contenus précédents.",
+                              "");
+}
+std::string LMSGElementIllisibleEnPlace() {
+    return GetLocalizedString("Langues.LMSGElementIllisibleEnPlace",
+                              "Un élément illisible occupe la place du fichier « Quillobanks2prefs ».", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

@@ -47,6 +47,8 @@ std::string LMSGNepasmodifier();
 std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
 std::string LMSGVersion1Illisible();
+std::string LMSGEnregistrementImpossible();
+std::string LMSGElementIllisibleEnPlace();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -11,6 +11,7 @@ const std::string kProgram = "Quillobanks";
 
 void SelectColour(FPR& w, int tab) {
     w.couleurencours = tab;
+    w.Contenumodifie();
     w.Changercouleur();
     w.Actualiseraffichagegeneral();
     w.etatedition = FPR::Idle;
@@ -37,6 +38,7 @@ void Recolour(FPR& w, int tab) {
         w.msgencours = false;
         w.Timer7().Arm(Timer::ModeSingle, 1);
         w.CouleurA[tab] = colour;
+        w.Contenumodifie();
         w.CalculercouleurB(tab);
         w.etatedition = FPR::Idle;
         w.Changercouleur();
@@ -85,6 +87,7 @@ void FPR::ClicksurRectangleCouleur(int onglet) {
 void FPR::DeplacerCouleur() {
     MoveColour(RectangleCouleurDepart, RectangleCouleurArrivee,
                [this](int destination, int source) { RecopierCouleur(destination, source); });
+    Contenumodifie();
     Changercouleur();
     Actualiseraffichagegeneral();
 }
@@ -108,6 +111,7 @@ void FPR::ViderCouleur() {
     Rectangle& tab = *rectanglecouleur[k];
     if (accepted) {
         EmptyColour(*this, k);
+        Contenumodifie();
         tab.FillColor = RGB(0xFF, 0xFF, 0xFF);
         Timer9().Arm(Timer::ModeSingle, 1000);
         tab.Visible = true;

@@ -38,6 +38,7 @@ void FPR::NouveauDrop() {
     if (ConsentToDrop(*this, plate, name)) {
         texteacopier[plate] = Textdrope;
         nom[plate] = name;
+        Contenumodifie();
         Actualiseraffichageligne(lignedropee);
         // Set as edits on purpose: the editor marks them as changes and shows them on the row.
         FEdition* editor = FEdition::ifOpen();

@@ -1,11 +1,16 @@
+#include "framework/Application.h"
 #include "framework/FolderItem.h"
+#include "framework/System.h"
+#include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
 #include "store/FirstStartContents.h"
 #include "store/OpeningQuestions.h"
 #include "store/PreferenceFile.h"
 
 #include <iostream>
+#include <optional>
 
 // CouleurO must be bound already: the first-start contents take their tab colours from it.
 void FPR::Chargercontenu() {
@@ -26,10 +31,59 @@ void FPR::Chargercontenu() {
                      load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde());
 }
 
-// The program is about to quit: a failure can only be logged.
-void FPR::Sauvegardercontenu() {
+namespace {
+// Writes the store; a failure is logged, and what the user is to be told comes back.
+std::optional<std::string> Save(const PlateStore& store) {
     const FolderItem folder = FolderItem::PreferencesFolder();
-    if (!SavePreferenceFile(folder, *this))
-        std::cerr << "Quillobanks: the preference file could not be saved in " << folder.path().string()
-                  << '\n';
+    const FolderItem file = folder.Child(kPreferenceFileName);
+    const PreferenceSave save = SavePreferenceFile(folder, store);
+    if (save) return std::nullopt;
+    if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {
+        std::cerr << "Quillobanks: not saved, " << file.path().string()
+                  << " does not read as a preference file\n";
+        return Langues::LMSGEnregistrementImpossible() + "\r\r" + Langues::LMSGElementIllisibleEnPlace();
+    }
+    std::cerr << "Quillobanks: not saved in " << file.path().string() << ": " << save.error.message() << '\n';
+    return Langues::LMSGEnregistrementImpossible() + "\r\r" + save.error.message() + " (" +
+           file.path().string() + ")";
+}
+
+// In front, with the palette holding still as for a question.
+void Tell(FPR& palette, const std::string& text) {
+    ActiverApp({std::string("Quillobanks")});
+    palette.msgencours = true;
+    MsgBox(text);
+    palette.msgencours = false;
+}
+} // namespace
+
+// The program is about to quit: the user hears of a failure before it ends, unless the session is ending
+// and nobody is there to answer.
+void FPR::Sauvegardercontenu() {
+    const std::optional<std::string> failure = Save(*this);
+    const Application* app = Application::current();
+    const bool sessionEnding = app != nullptr && app->sessionEnding();
+    if (failure && !sessionEnding) Tell(*this, *failure);
+}
+
+void FPR::Contenumodifie() {
+    enregistrementdiffere.Changed();
+}
+
+// A question up or a drag under way may leave the store half changed.
+bool FPR::Momentpourenregistrer() const {
+    return !msgencours && !Dragging(etatedition);
+}
+
+// Told once, until a save succeeds again; the next change tries again, so a failing disk is not hammered.
+void FPR::Sauvegarderenfond() {
+    const std::optional<std::string> failure = Save(*this);
+    if (!failure) {
+        echecsignale = false;
+        return;
+    }
+    if (echecsignale) return;
+    echecsignale = true;
+    Tell(*this, *failure);
+    if (EtatHT == 1) MasquerQuillobanks({});
 }

@@ -87,7 +87,7 @@ void FPR::preparerFedition() {
     Preparationencours = false;
 }
 
-// Neither redraws nor saves: the caller redraws, and the palette's closing saves.
+// Does not redraw: the caller does.
 void FPR::Modifiercontenu() {
     const int k = contenu(couleurencours, LigneFenetreEdition);
     FEdition& editor = FEdition::instance();
@@ -96,6 +96,7 @@ void FPR::Modifiercontenu() {
     if (encouleur[k]) CouleurNom[k] = editor.TextArea1().BackColor;
     nom[k] = editor.TextArea1().Text;
     changementfenetreedition = false;
+    Contenumodifie();
 }
 
 void FPR::FeditionClose() {

@@ -24,8 +24,10 @@ void FPR::DeplacerPlateau() {
     const int c = couleurencours;
     if (LigneArrivee != LigneDepart &&
         (Etatcadenas[c] != 1 ||
-         AskPlateLockQuestion(*this, Langues::LMSGSurModifierOrdre(), Langues::LMSGModifier())))
+         AskPlateLockQuestion(*this, Langues::LMSGSurModifierOrdre(), Langues::LMSGModifier()))) {
         MovePlate(*this, c, LigneDepart, LigneArrivee);
+        Contenumodifie();
+    }
     EndOfPlateOperation(*this);
 }
 
@@ -44,7 +46,10 @@ void FPR::Deposercontenu() {
             DesensibiliserFPR();
             allowed = AskReplaceQuestion(*this, nom[target], nom[source]);
         }
-        if (allowed) RecopierContenu(target, source);
+        if (allowed) {
+            RecopierContenu(target, source);
+            Contenumodifie();
+        }
     }
     etatedition = Idle;
     EndOfPlateOperation(*this);
@@ -53,7 +58,9 @@ void FPR::Deposercontenu() {
 void FPR::Viderleplateau() {
     const int plate = contenu(CouleurDepart, LigneDepart);
     if (Etatcadenas[couleurencours] != 1 || IsBlank(*this, plate) ||
-        AskPlateLockQuestion(*this, Langues::LMSGSurViderPlateau(), Langues::LMSGVider()))
+        AskPlateLockQuestion(*this, Langues::LMSGSurViderPlateau(), Langues::LMSGVider())) {
         EmptyPlate(*this, plate, CouleurB[couleurencours]);
+        Contenumodifie();
+    }
     EndOfPlateOperation(*this);
 }

@@ -3,6 +3,7 @@
 #include "framework/BinaryStream.h"
 #include "store/PreferenceFormat.h"
 
+#include <cerrno>
 #include <system_error>
 
 // A name no earlier refused file holds, so that none of them is ever lost.
@@ -42,11 +43,12 @@ static bool HoldsPreferences(const FolderItem& file) {
     return stream && !DecodePreferences(*stream, scratch);
 }
 
-bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
     // A refused file still here could not be moved aside at load: it is all the user may have left.
     if (FolderItem file = folder.Child(kPreferenceFileName); file.Exists() && !HoldsPreferences(file))
-        return false;
+        return {PreferenceSave::Outcome::UnreadableInPlace, {}};
     std::error_code ec;
     std::filesystem::create_directories(folder.path(), ec);
-    return WriteFileSafely(folder.Child(kPreferenceFileName), EncodePreferences(store));
+    if (WriteFileSafely(folder.Child(kPreferenceFileName), EncodePreferences(store))) return {};
+    return {PreferenceSave::Outcome::WriteFailed, std::error_code(errno, std::generic_category())};
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 inline constexpr char kPreferenceFileName[] = "Quillobanks2prefs";
 inline constexpr char kPreviousVersionFileName[] = "Quillobanksprefs";
@@ -22,6 +23,14 @@ struct PreferenceLoad {
 // the store as it was and is moved aside under a name that still begins with the file's name.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
+struct PreferenceSave {
+    enum class Outcome { Saved, UnreadableInPlace, WriteFailed };
+    Outcome outcome = Outcome::Saved;
+    // WriteFailed: the system's reason.
+    std::error_code error;
+    explicit operator bool() const { return outcome == Outcome::Saved; }
+};
+
 // Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old
 // file stays as it was. A file there that does not read as a preference file is never written over.
-bool SavePreferenceFile(const FolderItem& folder, const PlateStore& store);
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store);

@@ -26,7 +26,7 @@ class RecordingApp : public Application {
     void Event_Deactivate() override { log.push_back("deactivate"); }
     bool Event_HandleAppleEvent(const AppleEvent&, const std::string& eventClass,
                                 const std::string& id) override {
-        log.push_back(eventClass + " " + id);
+        log.push_back(eventClass + " " + id + (sessionEnding() ? " from the session" : ""));
         return true;
     }
 };
@@ -140,12 +140,14 @@ TEST_F(QtServices, ModifiersButtonAndPointerAreReadLive) {
     EXPECT_EQ(SystemMouseY(), 45);
 }
 
-TEST_F(QtServices, QuitSignalsArriveAsTheQuitAppleEvent) {
+// Sent on the session's behalf, unlike the quit command (below).
+TEST_F(QtServices, QuitSignalsArriveAsTheSessionsQuitAppleEvent) {
     RecordingApp app;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         app.log.clear();
         std::raise(signal);
-        EXPECT_TRUE(waitFor([&] { return app.log == Log{"aevt quit"}; })) << signal;
+        EXPECT_TRUE(waitFor([&] { return app.log == Log{"aevt quit from the session"}; })) << signal;
+        EXPECT_FALSE(app.sessionEnding());
     }
 }
 

@@ -306,7 +306,8 @@ TEST_F(LoadAndSave, CopiesRepaintOnlyTheDestinationTab) {
 TEST(StoreNotices, HaveEnglishTexts) {
     const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
     const Catalogue english = Catalogue::load(repository / "resources" / "lang", "en");
-    for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible"})
+    for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
+                             "LMSGEnregistrementImpossible", "LMSGElementIllisibleEnPlace"})
         EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
 }
 

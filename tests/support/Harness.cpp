@@ -156,6 +156,11 @@ void Harness::appleEvent(const std::string& eventClass, const std::string& event
     turn();
 }
 
+void Harness::sessionEnds() {
+    if (Application::current()) Application::current()->sessionEnds();
+    turn();
+}
+
 void Harness::answer(DialogAnswer answer) {
     platform_.dialogAnswers.push_back([answer](const DialogRequest&) { return answer; });
 }

@@ -51,6 +51,8 @@ public:
     void activateApp();
     void deactivateApp();
     void appleEvent(const std::string& eventClass, const std::string& eventID);
+    // Logout or a termination signal.
+    void sessionEnds();
 
     // Scripted answers.
     void answer(DialogAnswer answer);

@@ -1,0 +1,17 @@
+#include "store/DeferredSave.h"
+
+DeferredSave::DeferredSave(Window& owner, std::function<bool()> mayRun, std::function<void()> save)
+    : mayRun_(std::move(mayRun)), save_(std::move(save)), timer_(owner, "DeferredSave") {
+    timer_.Action = [this] { Due(); };
+}
+
+void DeferredSave::Changed() {
+    timer_.Arm(Timer::ModeSingle, kDelayMs);
+}
+
+void DeferredSave::Due() {
+    if (mayRun_())
+        save_();
+    else
+        Changed();
+}

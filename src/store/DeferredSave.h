@@ -1,0 +1,26 @@
+#pragma once
+#include "framework/Timer.h"
+
+#include <functional>
+
+// Saves the store from the event loop a short while after the user's last change, so that a burst of
+// changes makes one write and no handler waits for the disk. When `mayRun` says the moment is wrong, the
+// save waits for another delay: it is put off, never dropped.
+class DeferredSave {
+  public:
+    // From the last change to the write.
+    static constexpr int kDelayMs = 1500;
+
+    DeferredSave(Window& owner, std::function<bool()> mayRun, std::function<void()> save);
+
+    // The user changed the store.
+    void Changed();
+
+  private:
+    void Due();
+
+    std::function<bool()> mayRun_;
+    std::function<void()> save_;
+    // Not one of the owner's controls: the form's controls and timers stay as they are.
+    Timer timer_;
+};

@@ -1,0 +1,102 @@
+// On a full disk the user is told that the save failed, once while working and again when closing, and the
+// file keeps what it held.
+#include "ChangeOnDisplay.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <thread>
+
+namespace display {
+namespace {
+
+class FullDisk : public ChangeOnDisplay {
+  protected:
+    void SetUp() override {
+        ChangeOnDisplay::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (mount("tmpfs", (root / "config").c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << std::strerror(errno)
+                         << "); the full-disk test needs root or CAP_SYS_ADMIN";
+        mounted = true;
+    }
+    void TearDown() override {
+        if (mounted) umount2((root / "config").c_str(), MNT_DETACH);
+        ChangeOnDisplay::TearDown();
+    }
+
+    // Fills the Preferences folder's disk to the last byte.
+    void fill() const {
+        std::FILE* filler = std::fopen((root / "config/filler").c_str(), "wb");
+        ASSERT_NE(filler, nullptr);
+        std::setvbuf(filler, nullptr, _IONBF, 0);
+        const char block[512] = {};
+        while (std::fwrite(block, 1, sizeof block, filler) == sizeof block) {
+        }
+        while (std::fputc(0, filler) != EOF) {
+        }
+        std::fclose(filler);
+    }
+
+    // A window of the program's besides the palette: the alert.
+    ::Window alert(::Window palette) const {
+        ::Window found = 0;
+        x11test::waitUntil(
+            [&] {
+                for (::Window window : shownWindowsOf(program))
+                    if (window != palette) found = window;
+                return found != 0;
+            },
+            10s);
+        return found;
+    }
+    bool alertGone(::Window palette) const {
+        return x11test::waitUntil([&] {
+            const std::vector<::Window> shown = shownWindowsOf(program);
+            return std::ranges::all_of(shown, [&](::Window window) { return window == palette; });
+        });
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> found;
+        for (const auto& item : fs::directory_iterator(root / "config"))
+            found.push_back(item.path().filename().string());
+        std::ranges::sort(found);
+        return found;
+    }
+
+    bool mounted = false;
+};
+
+TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
+    const std::string before = Stored(LockedColourThree());
+    // The folder is full before the program starts: it reads its file, and every save fails.
+    prepare(LockedColourThree());
+    fill();
+    const ::Window palette = startShowingEightRows();
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
+    const ::Window first = alert(palette);
+    ASSERT_NE(first, 0u) << "the failed save was not told";
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
+    closeBox(first);
+    ASSERT_TRUE(alertGone(palette));
+
+    // Another change is not told again; the close the user asks for is.
+    clickAt(palette, 110, 20);
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{palette});
+    closeBox(palette);
+    const ::Window last = alert(palette);
+    ASSERT_NE(last, 0u) << "the failed save at the close was not told";
+    EXPECT_FALSE(waitForExit(500ms).has_value()) << "ended before the user read the alert";
+    closeBox(last);
+    const std::optional<int> status = waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after the alert";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
+}
+
+} // namespace
+} // namespace display

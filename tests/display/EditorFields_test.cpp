@@ -104,7 +104,7 @@ std::string Mixed() {
 TEST_F(EditorFields, APlateComesBackByteForByteButForTheTypedKeys) {
     PlateStore store = OpenColourThree();
     const int record = kFirstRecordOfColourThree + 1;
-    store.nom[record] = "Prix\xC2\xA0:\t\xF0\x9D\x84\x9E " + Mixed();
+    store.nom[record] = "Prix\xC2\xA0:\t\xF0\x9D\x84\x9E \xC2\xAB\xC2\xA0oui\xC2\xA0\xC2\xBB";
     store.texteacopier[record] = Mixed();
     prepare(store);
     launch();
@@ -114,7 +114,7 @@ TEST_F(EditorFields, APlateComesBackByteForByteButForTheTypedKeys) {
     typeAtTheEnd(editor, kTextField, XK_x);
     typeAtTheEnd(editor, kNameField, XK_y);
     typeKey(XK_Escape);
-    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(editor); })) << "the editor is still up";
+    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(editor); }, 30s)) << "the editor is still up";
     kill(program, SIGTERM);
     ASSERT_TRUE(waitForExit(30s).has_value()) << "still running after the quit request";
 

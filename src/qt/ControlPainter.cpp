@@ -8,6 +8,7 @@
 #include "framework/Line.h"
 #include "framework/PushButton.h"
 #include "framework/Rectangle.h"
+#include "framework/TextArea.h"
 #include "framework/Window.h"
 
 #include <QImage>
@@ -109,6 +110,11 @@ void paintCheckBox(QPainter& p, Window& window, const CheckBox& b, const QWidget
     widget.style()->drawControl(QStyle::CE_CheckBox, &option, &p, &widget);
 }
 
+// A label inside a text field is the field's placeholder, which the native field shows.
+bool isPlaceholder(const Control& c) {
+    return dynamic_cast<const Label*>(&c) && dynamic_cast<const TextArea*>(c.Parent);
+}
+
 void paintControl(QPainter& p, Window& window, const Control& c, const QWidget& widget) {
     if (auto* r = dynamic_cast<const Rectangle*>(&c)) return paintRectangle(p, *r);
     if (auto* canvas = dynamic_cast<const Canvas*>(&c)) return paintCanvas(p, *canvas);
@@ -122,7 +128,7 @@ void paintWindow(QPainter& painter, Window& window, const QWidget& widget) {
     painter.fillRect(widget.rect(),
                      window.HasBackColor ? QBrush(qtColor(window.BackColor)) : widget.palette().window());
     for (const auto& c : window.controls()) {
-        if (!c->isVisual() || !c->shown()) continue;
+        if (!c->isVisual() || !c->shown() || isPlaceholder(*c)) continue;
         painter.save();
         // A line is drawn between its end points, wherever its box is.
         if (auto* line = dynamic_cast<const Line*>(c.get())) {

@@ -28,10 +28,15 @@ void requestQuit() {
     });
 }
 
+// An application item is a command of the application's menu unless it is a menu itself.
+bool inApplicationMenu(const MenuItem& item) {
+    return item.kind() == MenuItem::Kind::Application && item.children().empty();
+}
+
 void addItems(QMenu& menu, const MenuItem& parent, WindowMenu& built) {
     for (const auto& child : parent.children()) {
         const MenuItem& item = *child;
-        if (item.kind() == MenuItem::Kind::Application) continue; // in the application's menu
+        if (inApplicationMenu(item)) continue;
         if (item.separator()) {
             menu.addSeparator();
         } else if (!item.children().empty()) {
@@ -47,7 +52,7 @@ void addItems(QMenu& menu, const MenuItem& parent, WindowMenu& built) {
 void addApplicationItems(QMenu& menu, const MenuItem& parent, WindowMenu& built) {
     for (const auto& child : parent.children()) {
         const MenuItem& item = *child;
-        if (item.kind() == MenuItem::Kind::Application) {
+        if (inApplicationMenu(item)) {
             QAction* action = menu.addAction(menuText(item.Text), [&item] { choose(item); });
             action->setShortcut(shortcutFor(item.KeyboardShortcut));
             built.commands.append(action);

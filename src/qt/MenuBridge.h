@@ -17,8 +17,8 @@ struct WindowMenu {
     QList<QAction*> commands; // every item that can be chosen, for their shortcuts
 };
 
-// The first submenu is named after the program and holds the items the platform places with the
-// application's own commands (About), then Quit (Ctrl+Q, Shift+Ctrl+Q too), which sends the quit
+// The first submenu is named after the program and holds the commands the platform places with the
+// application's own (About; a menu of that class stays a menu of its own), then Quit (Ctrl+Q, Shift+Ctrl+Q too), which sends the quit
 // Apple event; the program's menus follow. A chosen item goes to Application::menuChosen.
 WindowMenu buildWindowMenu(const MenuBar& bar, QWidget& owner);
 

@@ -5,16 +5,37 @@
 #include "LineBreaks.h"
 #include "Styling.h"
 #include "WindowWidget.h"
+#include "framework/Label.h"
 #include "framework/TextArea.h"
+#include "framework/Window.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <limits>
+
+namespace {
+// Copies and drags what the field holds: Qt's own would turn no-break spaces into blanks.
+class DocumentField final : public QPlainTextEdit {
+  public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* data = new QMimeData;
+        data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+        return data;
+    }
+};
+} // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
     if (area.Multiline) {
-        auto* edit = new QPlainTextEdit(&owner);
+        auto* edit = new DocumentField(&owner);
         connect(edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
         edit->viewport()->installEventFilter(this);
         field_ = edit;
@@ -29,18 +50,41 @@ NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner),
     sync();
 }
 
-QString NativeField::shownText() const {
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) return edit->toPlainText();
+FieldKind NativeField::kind() const {
+    return qobject_cast<QPlainTextEdit*>(field_) ? FieldKind::Document : FieldKind::SingleLine;
+}
+
+// As the field holds it: toPlainText would turn no-break spaces into blanks.
+QString NativeField::heldByField() const {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) return edit->document()->toRawText();
     return static_cast<QLineEdit*>(field_.data())->text();
 }
 
-void NativeField::showText(const QString& text) {
+void NativeField::showText(const std::string& text) {
+    held_ = text;
+    const QString shown = fieldText(text, kind());
     showing_ = true;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field_))
-        edit->setPlainText(text);
+        edit->setPlainText(shown);
     else
-        static_cast<QLineEdit*>(field_.data())->setText(text);
+        static_cast<QLineEdit*>(field_.data())->setText(shown);
     showing_ = false;
+}
+
+const Label* NativeField::placeholder() const {
+    for (const auto& c : area_->window().controls())
+        if (c->Parent == area_)
+            if (auto* label = dynamic_cast<const Label*>(c.get())) return label;
+    return nullptr;
+}
+
+// Drawn by the field itself: a painted label would lie under the native field.
+void NativeField::showPlaceholder(const Label* label) {
+    const QString text = label ? toQtText(label->Text) : QString();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_))
+        edit->setPlaceholderText(text);
+    else
+        static_cast<QLineEdit*>(field_.data())->setPlaceholderText(text);
 }
 
 void NativeField::sync() {
@@ -54,6 +98,8 @@ void NativeField::sync() {
     palette.setColor(QPalette::Base,
                      a.HasBackColor ? qtColor(a.BackColor) : owner_.palette().color(QPalette::Base));
     palette.setColor(QPalette::Text, qtColor(a.TextColor));
+    const Label* label = placeholder();
+    if (label) palette.setColor(QPalette::PlaceholderText, qtColor(label->TextColor));
     field_->setPalette(palette);
     field_->setFont(qtFont(owner_.font(), a.TextFont, a.TextSize));
 
@@ -66,14 +112,14 @@ void NativeField::sync() {
         auto* line = static_cast<QLineEdit*>(field_.data());
         line->setReadOnly(a.ReadOnly);
         line->setFrame(a.Border);
-        line->setMaxLength(a.LimitText > 0 ? a.LimitText.get() : 32767);
+        line->setMaxLength(a.LimitText > 0 ? a.LimitText.get() : std::numeric_limits<int>::max());
         line->setAlignment(a.Alignment == 2   ? Qt::AlignRight
                            : a.Alignment == 1 ? Qt::AlignHCenter
                                               : Qt::AlignLeft);
     }
 
-    const QString text = toQtText(a.Text);
-    if (shownText() != text) showText(text);
+    showPlaceholder(label);
+    if (held_ != a.Text.get()) showText(a.Text);
 }
 
 void NativeField::focus() {
@@ -83,7 +129,8 @@ void NativeField::focus() {
 void NativeField::edited() {
     if (showing_ || !area_) return;
     TextArea* area = area_;
-    const std::string text = fromQtText(shownText());
+    held_ = editedText(held_, kind(), heldByField());
+    const std::string text = held_;
     deliver([&] { area->Text = text; });
 }
 

@@ -1,8 +1,13 @@
 #pragma once
+#include "FieldText.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <string>
+
+class Label;
 class QWidget;
 class TextArea;
 class WindowWidget;
@@ -11,7 +16,8 @@ class WindowWidget;
 // the field is multi-line when the window is created, QLineEdit otherwise. Typing writes the model's
 // Text (which raises TextChange); the program's writes reach the field without coming back. Mouse
 // and key presses go through the window's dispatcher first, so that a control's MouseDown can keep
-// a press and the window's KeyDown sees Escape and Ctrl+W.
+// a press and the window's KeyDown sees Escape and Ctrl+W. A label inside the field is the field's
+// placeholder text, which the field shows whenever it is empty.
 class NativeField final : public QObject {
   public:
     NativeField(TextArea& area, WindowWidget& owner);
@@ -29,13 +35,18 @@ class NativeField final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString shownText() const;
-    void showText(const QString& text);
+    FieldKind kind() const;
+    QString heldByField() const;
+    void showText(const std::string& text);
+    const Label* placeholder() const;
+    void showPlaceholder(const Label* label);
     void edited();
 
     TextArea* area_;
     WindowWidget& owner_;
     QPointer<QWidget> field_;
+    // The model's text as the field shows it; a user's edit changes only the span it touched.
+    std::string held_;
     bool showing_ = false;
     bool pressKept_ = false;
 };

@@ -8,7 +8,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -102,6 +106,91 @@ TEST_F(NativeFields, TheStandardEditCommandsActOnTheFocusedField) {
     platform().standardEditAction("EditPaste");
     EXPECT_EQ(editor.name->Text.get(), "plateplate");
     EXPECT_EQ(editor.log, (Log{"name ", "name plate", "name plateplate"}));
+}
+
+TEST_F(NativeFields, CopyingGivesTheClipboardWhatTheFieldHolds) {
+    SampleEditor& editor = shownEditor();
+    for (TextArea* area : {editor.name, editor.text}) {
+        SCOPED_TRACE(area->Name());
+        area->Text = "\xC2\xAB\xC2\xA0oui\xC2\xA0\xC2\xBB\tnon\rfin";
+        area->SetFocus();
+        ASSERT_TRUE(waitFor([&] { return fieldOf(editor, area)->hasFocus(); }));
+        platform().standardEditAction("EditSelectAll");
+        platform().standardEditAction("EditCopy");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("\xC2\xAB\xC2\xA0oui\xC2\xA0\xC2\xBB\tnon\nfin"));
+    }
+}
+
+// Whether the window, as the X server shows it, has the placeholders' colour inside the field.
+bool placeholderShown(WindowWidget& widget, const TextArea& field) {
+    const QImage shot = widget.screen()->grabWindow(widget.winId()).toImage();
+    const QColor ink(SampleEditor::placeholderColour.Red, SampleEditor::placeholderColour.Green,
+                     SampleEditor::placeholderColour.Blue);
+    for (int y = field.Top; y < field.Top + field.Height; ++y)
+        for (int x = field.Left; x < field.Left + field.Width; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                    std::abs(c.blue() - ink.blue()) < 60)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(NativeFields, AnEmptyFieldShowsTheLabelInsideItUntilItHoldsText) {
+    SampleEditor& editor = shownEditor();
+    WindowWidget& widget = widgetFor(editor);
+    for (TextArea* area : {editor.name, editor.text}) {
+        SCOPED_TRACE(area->Name());
+        const auto shown = [&] { return placeholderShown(widget, *area); };
+        EXPECT_TRUE(waitFor(shown)) << "empty";
+        area->SetFocus();
+        QWidget* field = fieldOf(editor, area);
+        ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+        QTest::keyClicks(field, "x");
+        EXPECT_TRUE(waitFor([&] { return !shown(); })) << "typed";
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_TRUE(waitFor(shown)) << "emptied by the user";
+        area->Text = "set";
+        EXPECT_TRUE(waitFor([&] { return !shown(); })) << "set by the program";
+        area->Text = "";
+        EXPECT_TRUE(waitFor(shown)) << "emptied by the program";
+    }
+}
+
+// 100 000 characters: accented letters, no-break spaces, characters outside the BMP and tabs.
+std::string longText() {
+    std::string text;
+    for (int i = 0; i < 25000; ++i)
+        text += "\xC3\xA9\xC2\xA0\xF0\x9F\x98\x80\t";
+    return text;
+}
+
+TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
+    const std::pair<const char*, std::string> texts[] = {
+        {"no-break spaces", "Prix\xC2\xA0: 12\xC2\xA0\xE2\x82\xAC \xC2\xAB\xC2\xA0oui\xC2\xA0\xC2\xBB !"},
+        {"tabs", "\tcol1\tcol2\t"},
+        {"beyond the BMP and separators", "\xF0\x9D\x84\x9E \xF0\x9F\x98\x80 \xE2\x80\xA8 \xE2\x80\xA9 \xEF\xBF\xBE"},
+        {"line breaks of every form", "mac\rwindows\r\nunix\nend\r"},
+        {"bytes that are not UTF-8", "\xFF\xFE ok \xC3"},
+        {"100 000 characters", longText()},
+    };
+    SampleEditor& editor = shownEditor();
+    for (TextArea* area : {editor.name, editor.text}) {
+        const bool document = area->Multiline;
+        area->SetFocus();
+        QWidget* field = fieldOf(editor, area);
+        ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+        for (const auto& [what, text] : texts) {
+            SCOPED_TRACE(area->Name() + ", " + what);
+            area->Text = text;
+            QTest::keyClick(field, Qt::Key_End, document ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClicks(field, "y");
+            QTest::keyClick(field, Qt::Key_Home, document ? Qt::ControlModifier : Qt::NoModifier);
+            QTest::keyClicks(field, "x");
+            const std::string expected = "x" + text + "y";
+            EXPECT_TRUE(area->Text.get() == expected) << "the text changed beyond the typed keys";
+        }
+    }
 }
 
 } // namespace

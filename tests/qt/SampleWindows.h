@@ -78,7 +78,8 @@ class SamplePalette : public Window, public SingleInstance<SamplePalette> {
     }
 };
 
-// A document window like the plate editor: two fields, a default button and its own key handling.
+// A document window like the plate editor: two fields with a placeholder label inside each, a
+// default button and its own key handling.
 class SampleEditor : public Window, public SingleInstance<SampleEditor> {
   public:
     static constexpr const char* ClassName = "SampleEditor";
@@ -108,6 +109,9 @@ class SampleEditor : public Window, public SingleInstance<SampleEditor> {
         text->Place(10, 40, 280, 100);
         text->TextChange = [this] { log.push_back("text " + text->Text.get()); };
 
+        placeholderIn(*name, "NamePlaceholder", "Nom");
+        placeholderIn(*text, "TextPlaceholder", "Contenu");
+
         ok = &add<PushButton>("OK");
         ok->Caption = "OK";
         ok->Default = true;
@@ -118,5 +122,16 @@ class SampleEditor : public Window, public SingleInstance<SampleEditor> {
     bool Event_KeyDown(const std::string& key) override {
         log.push_back("key " + key);
         return key == "\x1b";
+    }
+
+    static constexpr Color placeholderColour{0xD0, 0x20, 0x20};
+
+  private:
+    void placeholderIn(TextArea& field, const std::string& controlName, const std::string& caption) {
+        Label& label = add<Label>(controlName);
+        label.Parent = &field;
+        label.Place(field.Left + 5, field.Top, 100, 20);
+        label.Text = caption;
+        label.TextColor = placeholderColour;
     }
 };

@@ -8,7 +8,9 @@
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -173,8 +175,16 @@ TEST_F(QtServices, ActivationFollowsTheFocusAlsoWhenTheFocusedWindowCloses) {
 MenuBar& sampleMenuBar() {
     static MenuBar bar;
     if (bar.children().empty()) {
-        MenuItem& edit = bar.Append(std::make_unique<MenuItem>("EditMenu", "Edition"));
-        edit.Append(std::make_unique<MenuItem>("EditCopy", "Copier")).KeyboardShortcut = "Cmd+C";
+        MenuItem& edit = bar.Append(std::make_unique<AppleMenuItem>("EditMenu", "Edition"));
+        const std::pair<const char*, const char*> editItems[] = {
+            {"EditCut", "Couper"}, {"EditCopy", "Copier"}, {"EditPaste", "Coller"}, {"UntitledMenu0", "-"},
+            {"EditSelectAll", "Tout Sélectionner"}};
+        for (const auto& [name, text] : editItems)
+            edit.Append(std::make_unique<MenuItem>(name, text));
+        edit.Child("EditCut")->KeyboardShortcut = "Cmd+X";
+        edit.Child("EditCopy")->KeyboardShortcut = "Cmd+C";
+        edit.Child("EditPaste")->KeyboardShortcut = "Cmd+V";
+        edit.Child("EditSelectAll")->KeyboardShortcut = "Cmd+A";
         MenuItem& help = bar.Append(std::make_unique<MenuItem>("HelpMenu", "Aide"));
         help.Append(std::make_unique<MenuItem>("MenuAideA", "Aide & astuces")).KeyboardShortcut = "Cmd+?";
         help.Append(std::make_unique<MenuItem>("UntitledSeparator", "-"));
@@ -216,6 +226,67 @@ TEST_F(QtServices, EveryWindowOffersTheMenuBarAndItsShortcuts) {
     QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier);
     QTest::keyClick(&widget, Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app.log, (Log{"help", "about", "aevt quit", "aevt quit"}));
+}
+
+// A right click on the window, then the item reached through the menu's submenus, as a user picks it.
+void chooseFromMenu(WindowWidget& widget, const QStringList& path) {
+    const QPoint spot = widget.mapToGlobal(QPoint(widget.width() - 20, widget.height() - 10));
+    xsession::movePointer(spot.x(), spot.y());
+    xsession::setButton(true, 3);
+    xsession::setButton(false, 3);
+    ASSERT_TRUE(waitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    for (const QString& text : path) {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << text.toStdString();
+        QAction* action = actionCalled(*menu, text);
+        ASSERT_NE(action, nullptr) << text.toStdString();
+        ASSERT_TRUE(action->isEnabled()) << text.toStdString();
+        const QPoint at = menu->mapToGlobal(menu->actionGeometry(action).center());
+        xsession::movePointer(at.x(), at.y());
+        if (action->menu()) {
+            ASSERT_TRUE(waitFor([&] { return QApplication::activePopupWidget() == action->menu(); }));
+        } else {
+            xsession::setButton(true);
+            xsession::setButton(false);
+        }
+    }
+    ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+}
+
+TEST_F(QtServices, TheEditMenuIsAMenuWhoseCommandsActOnTheFocusedField) {
+    RecordingApp app;
+    app.MenuBar = &sampleMenuBar();
+    app.AddMenuHandler("EditPaste", [&](int) {
+        app.log.push_back("paste declined");
+        return false;
+    });
+    app.start([] { SampleEditor::instance().Visible = true; });
+    SampleEditor& editor = SampleEditor::instance();
+    WindowWidget& widget = widgetFor(editor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.activateWindow();
+    ASSERT_TRUE(waitFor([&] { return widget.isActiveWindow(); }));
+    editor.name->Text = "plate";
+    editor.name->SetFocus();
+    ASSERT_TRUE(waitFor([&] { return QApplication::focusWidget() && QApplication::focusWidget() != &widget; }));
+    app.log.clear();
+
+    const std::pair<QString, QKeySequence> shortcuts[] = {{"Couper", QKeySequence(Qt::CTRL | Qt::Key_X)},
+                                                         {"Copier", QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                         {"Coller", QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                                         {"Tout Sélectionner", QKeySequence(Qt::CTRL | Qt::Key_A)}};
+    for (const auto& [text, shortcut] : shortcuts) {
+        ASSERT_NE(actionCalled(widget, text), nullptr) << text.toStdString();
+        EXPECT_EQ(actionCalled(widget, text)->shortcut(), shortcut) << text.toStdString();
+    }
+
+    chooseFromMenu(widget, {"Edition", "Tout Sélectionner"});
+    chooseFromMenu(widget, {"Edition", "Couper"});
+    EXPECT_EQ(editor.name->Text.get(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "plate");
+    chooseFromMenu(widget, {"Edition", "Coller"});
+    EXPECT_EQ(editor.name->Text.get(), "plate");
+    EXPECT_EQ(app.log, Log{"paste declined"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "qt/FieldText.h"
 #include "qt/KeyText.h"
 #include "qt/LineBreaks.h"
 #include "qt/MenuBridge.h"
@@ -30,6 +31,47 @@ TEST(LineBreaks, ForeignLineBreaksBecomeOneReturn) {
     EXPECT_EQ(fromQtText("a\r\nb"), "a\rb");
     EXPECT_EQ(fromQtText(QString("a") + QChar(QChar::ParagraphSeparator) + "b"), "a\rb");
     EXPECT_EQ(toQtText("a\r\nb"), "a\nb");
+}
+
+struct EditCase {
+    const char* what;
+    std::string held;
+    FieldKind kind;
+    QString now;
+    std::string expected;
+};
+
+// What the field shows of `held`, with `from` replaced by `to`: the user's edit.
+QString edited(const std::string& held, FieldKind kind, const QString& from, const QString& to) {
+    QString shown = fieldText(held, kind);
+    shown.replace(from, to);
+    return shown;
+}
+
+TEST(FieldText, OnlyTheSpanTheUserChangedIsReadBack) {
+    const QString paragraph(QChar(QChar::ParagraphSeparator));
+    const QString lineSeparator(QChar(QChar::LineSeparator));
+    const EditCase cases[] = {
+        {"line breaks of every form kept", "a\r\nb\nc\rd", FieldKind::Document,
+         edited("a\r\nb\nc\rd", FieldKind::Document, "d", "e"), "a\r\nb\nc\re"},
+        {"typed line breaks are returns", "ab", FieldKind::Document, "a" + paragraph + lineSeparator + "\nb",
+         "a\r\r\rb"},
+        {"a line break removed", "a\r\nb", FieldKind::Document, "ab", "ab"},
+        {"a byte that is not UTF-8 kept", "a\xFF b", FieldKind::SingleLine,
+         edited("a\xFF b", FieldKind::SingleLine, "b", "c"), "a\xFF c"},
+        {"a pasted no-break space kept", "ab", FieldKind::SingleLine, QString::fromUtf8("a\xC2\xA0" "b"),
+         "a\xC2\xA0" "b"},
+        {"a character beyond the BMP replaced", "\xF0\x9F\x98\x80", FieldKind::SingleLine,
+         QString::fromUtf8("\xF0\x9F\x98\x81"), "\xF0\x9F\x98\x81"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editedText(c.held, c.kind, c.now), c.expected) << c.what;
+}
+
+TEST(FieldText, FieldsShowLineBreaksTheirOwnWay) {
+    EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::SingleLine), "a\nb\nc\nd");
+    const QString paragraph(QChar(QChar::ParagraphSeparator));
+    EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::Document), "a" + paragraph + "b" + paragraph + "c" + paragraph + "d");
 }
 
 struct KeyCase {

@@ -52,8 +52,8 @@ void movePointer(int x, int y) {
     done();
 }
 
-void setButton(bool down) {
-    XTestFakeButtonEvent(display, 1, down, CurrentTime);
+void setButton(bool down, int button) {
+    XTestFakeButtonEvent(display, static_cast<unsigned>(button), down, CurrentTime);
     done();
 }
 

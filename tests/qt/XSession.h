@@ -14,7 +14,8 @@ void stop();
 
 // Screen coordinates.
 void movePointer(int x, int y);
-void setButton(bool down);
+// Button 1 is the main button, 3 the one that opens menus.
+void setButton(bool down, int button = 1);
 // A key by its keysym name ("Shift_L", "Alt_L", "Control_L").
 void setKey(const char* name, bool down);
 

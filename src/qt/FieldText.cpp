@@ -1,0 +1,108 @@
+#include "FieldText.h"
+
+#include "LineBreaks.h"
+
+#include <algorithm>
+
+namespace {
+constexpr char32_t paragraphSeparator = 0x2029;
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+// The length of the UTF-8 sequence that starts at `at`, with its code point in `code`; 0 when the
+// byte there starts none.
+std::size_t decode(const std::string& text, std::size_t at, char32_t& code) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 1;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// The characters a text document starts a new paragraph at (the last two mark frames).
+bool breaksParagraph(char32_t code) {
+    return code == '\r' || code == '\n' || code == paragraphSeparator || code == 0xFDD0 || code == 0xFDD1;
+}
+
+// Calls take(bytes, shown) for each piece of the text, in order: a line break ("\r\n" is one), a
+// character, or a byte that starts no character.
+template <class Take> void forEachPiece(const std::string& text, FieldKind kind, Take take) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        char32_t code = replacementCharacter;
+        std::size_t length = decode(text, at, code);
+        if (length == 0) {
+            length = 1;
+            code = replacementCharacter;
+        } else if (code == '\r') {
+            if (at + 1 < text.size() && text[at + 1] == '\n') length = 2;
+            code = kind == FieldKind::Document ? paragraphSeparator : U'\n';
+        } else if (kind == FieldKind::Document && breaksParagraph(code)) {
+            code = paragraphSeparator;
+        }
+        take(length, code);
+        at += length;
+    }
+}
+
+qsizetype qtLength(char32_t code) {
+    return QChar::requiresSurrogates(code) ? 2 : 1;
+}
+} // namespace
+
+QString fieldText(const std::string& text, FieldKind kind) {
+    QString shown;
+    shown.reserve(static_cast<qsizetype>(text.size()));
+    forEachPiece(text, kind, [&](std::size_t, char32_t code) { shown += QString::fromUcs4(&code, 1); });
+    return shown;
+}
+
+std::string editedText(const std::string& held, FieldKind kind, const QString& now) {
+    const QString before = fieldText(held, kind);
+    const qsizetype shorter = std::min(before.size(), now.size());
+    qsizetype same = 0;
+    while (same < shorter && before[same] == now[same])
+        ++same;
+    qsizetype sameAtEnd = 0;
+    while (sameAtEnd < shorter - same && before[before.size() - 1 - sameAtEnd] == now[now.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+
+    // The changed span, widened to whole pieces of the held text.
+    std::size_t headBytes = 0, tailBytes = held.size();
+    qsizetype head = 0, tail = before.size();
+    std::size_t bytes = 0;
+    qsizetype position = 0;
+    bool tailFound = false;
+    forEachPiece(held, kind, [&](std::size_t length, char32_t code) {
+        if (!tailFound && position >= before.size() - sameAtEnd) {
+            tailFound = true;
+            tail = position;
+            tailBytes = bytes;
+        }
+        bytes += length;
+        position += qtLength(code);
+        if (position <= same) {
+            head = position;
+            headBytes = bytes;
+        }
+    });
+    const QString typed = now.mid(head, now.size() - (before.size() - tail) - head);
+    return held.substr(0, headBytes) + fromQtText(typed) + held.substr(tailBytes);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include <string>
+
+// A program's text in a native field and back. The field shows the text with Qt's line breaks;
+// when the user changes it, only the changed span is read back through that conversion, so every
+// other byte comes back as it was: no-break spaces, tabs, line breaks of any form, bytes that are
+// not UTF-8 (the field shows a replacement character for each).
+
+// A line edit keeps a line break as a line feed; a text document turns every kind into one
+// paragraph separator.
+enum class FieldKind { SingleLine, Document };
+
+QString fieldText(const std::string& text, FieldKind kind);
+
+// The program's text once the user changed the field that showed `held` so that it now holds `now`.
+std::string editedText(const std::string& held, FieldKind kind, const QString& now);

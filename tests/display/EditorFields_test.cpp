@@ -1,0 +1,133 @@
+// The plate editor's fields as a user meets them: their placeholders, and a plate that goes through
+// them unchanged but for what the user typed.
+#include "PreparedStore.h"
+#include "ProgramOnDisplay.h"
+#include "Screenshot.h"
+#include "store/LightTint.h"
+
+#include <X11/keysym.h>
+
+#include <thread>
+
+namespace display {
+namespace {
+
+constexpr int kEmptyRow = 3;
+
+// Where the editor's name and text fields lie in its content.
+struct Field {
+    ContentArea area;
+    bool multiline;
+};
+constexpr Field kNameField{{10, 10, 160, 20}, false};
+constexpr Field kTextField{{10, 40, 380, 170}, true};
+
+bool White(Color c) {
+    return c.Red > 240 && c.Green > 240 && c.Blue > 240;
+}
+
+class EditorFields : public ProgramOnDisplay {
+  protected:
+    // The prepared store with colour 3 open, so that the fields ask nothing.
+    static PlateStore OpenColourThree() {
+        PlateStore store = LockedColourThree();
+        store.Etatcadenas[3] = 0;
+        return store;
+    }
+
+    // The editor on screen, opened by the edit button of a row of the palette.
+    ::Window openEditorOn(int row) {
+        const ::Window palette = waitForPalette();
+        if (palette == 0) return 0;
+        x11test::waitUntil([&] { return Screenshot::of(display, palette).height() == 8 * 30 + 40; });
+        clickAt(palette, 200, 20 + 30 * row);
+        ::Window editor = 0;
+        x11test::waitUntil([&] {
+            for (::Window window : shownWindowsOf(program))
+                if (titleOf(window) == "Edition du plateau") editor = window;
+            return editor != 0 && desktop->focus() == editor;
+        });
+        return editor;
+    }
+
+    bool anyIn(::Window window, Field field, const std::function<bool(Color)>& quality) const {
+        const ContentArea& a = field.area;
+        return Screenshot::of(display, window).anyIn(a.left, a.top, a.width, a.height, quality);
+    }
+
+    void pressKey(KeySym key, bool down) const {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), down, CurrentTime);
+        XSync(display, False);
+    }
+
+    // A click in a field, then the caret to its end (End, Ctrl+End in the text) and one key typed there.
+    void typeAtTheEnd(::Window editor, Field field, KeySym key) const {
+        clickAt(editor, field.area.left + field.area.width / 2, field.area.top + field.area.height / 2);
+        std::this_thread::sleep_for(300ms);
+        if (field.multiline) pressKey(XK_Control_L, true);
+        typeKey(XK_End);
+        if (field.multiline) pressKey(XK_Control_L, false);
+        typeKey(key);
+        std::this_thread::sleep_for(300ms);
+    }
+};
+
+TEST_F(EditorFields, AnEmptyPlateShowsNomAndContenuUntilTextIsTyped) {
+    const PlateStore store = OpenColourThree();
+    ASSERT_TRUE(store.nom[kFirstRecordOfColourThree + kEmptyRow].empty());
+    prepare(store);
+    launch();
+    const ::Window editor = openEditorOn(kEmptyRow);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
+
+    // "Nom" in white on the name field's light tint, "Contenu" in the light tint on white.
+    const Color tint = LightTint(store.CouleurA[3]);
+    const auto tinted = [&](Color c) { return !White(c) && c.Blue > c.Red; };
+    EXPECT_TRUE(x11test::waitUntil([&] { return anyIn(editor, kNameField, White); })) << "no Nom";
+    EXPECT_TRUE(anyIn(editor, kTextField, tinted)) << "no Contenu";
+    EXPECT_TRUE(anyIn(editor, kNameField, [&](Color c) { return c == tint; }));
+
+    typeAtTheEnd(editor, kNameField, XK_a);
+    EXPECT_TRUE(x11test::waitUntil([&] { return !anyIn(editor, kNameField, White); })) << "Nom stays";
+    typeAtTheEnd(editor, kTextField, XK_b);
+    EXPECT_TRUE(x11test::waitUntil([&] { return !anyIn(editor, kTextField, tinted); })) << "Contenu stays";
+}
+
+// 100 000 characters with no-break spaces, tabs, line breaks of every form and characters beyond the BMP.
+std::string Mixed() {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += "\xC2\xA0:\t\xF0\x9F\x98\x80\r\n\xC3\xA9\n\r\xE2\x80\xA8";
+    return text;
+}
+
+TEST_F(EditorFields, APlateComesBackByteForByteButForTheTypedKeys) {
+    PlateStore store = OpenColourThree();
+    const int record = kFirstRecordOfColourThree + 1;
+    store.nom[record] = "Prix\xC2\xA0:\t\xF0\x9D\x84\x9E \xC2\xAB\xC2\xA0oui\xC2\xA0\xC2\xBB";
+    store.texteacopier[record] = Mixed();
+    prepare(store);
+    launch();
+    const ::Window editor = openEditorOn(1);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
+
+    typeAtTheEnd(editor, kTextField, XK_x);
+    typeAtTheEnd(editor, kNameField, XK_y);
+    typeKey(XK_Escape);
+    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(editor); }, 30s)) << "the editor is still up";
+    kill(program, SIGTERM);
+    ASSERT_TRUE(waitForExit(30s).has_value()) << "still running after the quit request";
+
+    PlateStore expected = store;
+    expected.nom[record] += "y";
+    expected.texteacopier[record] += "x";
+    BinaryStream file(ReadFile(preferenceFile()));
+    PlateStore saved = NewStore();
+    ASSERT_EQ(DecodePreferences(file, saved), std::nullopt);
+    EXPECT_TRUE(SameBytes(saved.nom[record], expected.nom[record]));
+    EXPECT_TRUE(SameBytes(saved.texteacopier[record], expected.texteacopier[record]));
+    EXPECT_TRUE(SameBytes(Stored(saved), Stored(expected)));
+}
+
+} // namespace
+} // namespace display

@@ -18,8 +18,9 @@ struct PreferenceLoad {
     std::optional<FolderItem> movedTo;
 };
 
-// Reads the preference file of `folder` over `store`. A file that cannot be read or fails the checks leaves
-// the store as it was and is moved aside under a name that still begins with the file's name.
+// Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
+// be read or fails the checks leaves the store as it was and is moved aside under a name that still begins
+// with the file's name.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 // Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old

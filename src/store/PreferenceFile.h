@@ -20,7 +20,7 @@ struct PreferenceLoad {
 
 // Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
 // be read or fails the checks leaves the store as it was and is moved aside under a name that still begins
-// with the file's name.
+// with the file's name. The temporary files of saves that were cut short are removed first.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 // Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old

@@ -259,6 +259,19 @@ TEST_F(LoadAndSave, HugeOldFileIsNotHeldWhileTheQuestionIsUpAndIsRefusedFromItsF
     EXPECT_EQ(fs::file_size(folder().Child(kPreviousVersionFileName).path()), kOneGigabyte);
 }
 
+// A save cut short leaves its temporary file beside the preference file; the next start removes it.
+TEST_F(LoadAndSave, StartRemovesWhatSavesCutShortLeftAndNothingElse) {
+    Put(kPreferenceFileName, Stored(FullStore()));
+    Put("Quillobanks2prefs.x8Kq2Z", "left by a kill");
+    Put("Quillobanks2prefs.damaged", "set aside earlier");
+    Put(kPreviousVersionFileName, "old");
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(Stored(w), Stored(FullStore()));
+    EXPECT_EQ(Names(), (Strings{kPreferenceFileName, "Quillobanks2prefs.damaged", kPreviousVersionFileName}));
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), "set aside earlier");
+}
+
 // Writes beyond `bytes` fail with EFBIG, as on a full disk.
 class FileSizeLimit {
   public:

@@ -1,7 +1,8 @@
 #include "framework/BinaryStream.h"
 
 #include "framework/FolderItem.h"
-#include "support/LargeFiles.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "OldFiles.h"
 #include "StoreSamples.h"
-#include "support/LargeFiles.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include "framework/Application.h"
 #include "framework/Localization.h"

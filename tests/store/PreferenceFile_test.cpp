@@ -1,7 +1,8 @@
 #include "store/PreferenceFile.h"
 
 #include "StoreSamples.h"
-#include "support/LargeFiles.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -3,29 +3,17 @@
 #include "framework/FolderItem.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 std::optional<BinaryStream> BinaryStream::Open(const FolderItem& file) {
-    int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    BinaryStream stream;
+    stream.file_.reset(std::fopen(file.path().c_str(), "rbe"));
+    if (!stream.file_) return std::nullopt;
     struct stat info {};
-    std::string bytes;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    char buffer[65536];
-    while (ok) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            ok = count == 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
-    return BinaryStream(std::move(bytes));
+    if (::fstat(::fileno(stream.file_.get()), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    stream.fileSize_ = static_cast<std::size_t>(info.st_size);
+    return stream;
 }
 
 std::string_view BinaryStream::Take(std::size_t count) {
@@ -33,9 +21,27 @@ std::string_view BinaryStream::Take(std::size_t count) {
         readPastEnd_ = true;
         count = Remaining();
     }
+    if (file_) return TakeFromFile(count);
     std::string_view taken(bytes_.data() + position_, count);
     position_ += count;
     return taken;
+}
+
+std::string_view BinaryStream::TakeFromFile(std::size_t count) {
+    taken_.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        got += std::fread(taken_.data() + got, 1, count - got, file_.get());
+        if (got == count || !std::ferror(file_.get()) || errno != EINTR) break;
+        std::clearerr(file_.get());
+    }
+    position_ += got;
+    if (got < count) {
+        readFailed_ = readPastEnd_ = true;
+        fileSize_ = position_;
+        taken_.resize(got);
+    }
+    return taken_;
 }
 
 std::int32_t BinaryStream::ReadInt32() {
@@ -57,7 +63,9 @@ std::string BinaryStream::Read(std::int32_t byteCount) {
         readPastEnd_ = true;
         return {};
     }
-    return std::string(Take(static_cast<std::size_t>(byteCount)));
+    std::string_view taken = Take(static_cast<std::size_t>(byteCount));
+    // A long text from a file is handed over, not copied.
+    return file_ ? std::exchange(taken_, {}) : std::string(taken);
 }
 
 void BinaryStream::WriteInt32(std::int32_t value) {

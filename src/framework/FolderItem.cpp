@@ -106,9 +106,20 @@ static void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
+// The temporary name begins with the target's name, so a file left by a crash is found with it; mkstemp
+// turns the X's into letters and digits.
+static constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+static bool IsTemporaryName(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + kTemporarySuffix.size() || !name.starts_with(targetName)) return false;
+    name.remove_prefix(targetName.size());
+    return name.front() == '.' && std::all_of(name.begin() + 1, name.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
-    // The temporary name begins with the target's name, so a file left by a crash is found with it.
-    std::string nameTemplate = target.path().string() + ".XXXXXX";
+    std::string nameTemplate = target.path().string() + std::string(kTemporarySuffix);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
     temporary.push_back('\0');
 
@@ -125,4 +136,16 @@ bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const Saf
     }
     SyncFolder(target.path().parent_path());
     return true;
+}
+
+void RemoveLeftoverTemporaries(const FolderItem& target) {
+    const std::string targetName = target.Name();
+    std::error_code ec;
+    for (fs::directory_iterator it(target.path().parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        // Should the item turn into a folder or a link meanwhile, unlink leaves a folder and removes only a link.
+        if (IsTemporaryName(it->path().filename().string(), targetName) &&
+            fs::is_regular_file(it->symlink_status(kind)))
+            ::unlink(it->path().c_str());
+    }
 }

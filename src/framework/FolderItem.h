@@ -58,3 +58,8 @@ struct SafeWriteCalls {
 // errno tells why.
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
                      const SafeWriteCalls& calls = SafeWriteCalls::System());
+
+// Removes the temporary files that writes of `target` left beside it when they were cut short (a crash, a
+// kill): regular files with the names WriteFileSafely gives them. Nothing else is touched, folders and links
+// of such names included.
+void RemoveLeftoverTemporaries(const FolderItem& target);

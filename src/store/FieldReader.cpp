@@ -17,13 +17,23 @@ bool FieldReader::Has(std::size_t byteCount, FieldName name) {
     return false;
 }
 
+// `read` runs only when `byteCount` bytes are left; a file that cannot give them fails the field.
+template <typename Read>
+auto FieldReader::Take(std::size_t byteCount, FieldName name, Read read) -> decltype(read()) {
+    if (!Has(byteCount, name)) return {};
+    auto value = read();
+    if (!stream_.ReadFailed()) return value;
+    Fail("the file cannot be read in " + Describe(name));
+    return {};
+}
+
 std::int32_t FieldReader::AnyInt32(FieldName name) {
-    return Has(4, name) ? stream_.ReadInt32() : 0;
+    return Take(4, name, [this] { return stream_.ReadInt32(); });
 }
 
 std::int32_t FieldReader::Int32(std::int32_t min, std::int32_t max, FieldName name) {
-    if (!Has(4, name)) return 0;
-    std::int32_t value = stream_.ReadInt32();
+    std::int32_t value = AnyInt32(name);
+    if (failed()) return 0;
     if (value >= min && value <= max) return value;
     Fail(Describe(name) + ": " + std::to_string(value) + " is outside " + std::to_string(min) + ".." +
              std::to_string(max),
@@ -32,7 +42,7 @@ std::int32_t FieldReader::Int32(std::int32_t min, std::int32_t max, FieldName na
 }
 
 bool FieldReader::Boolean(FieldName name) {
-    return Has(1, name) && stream_.ReadBoolean();
+    return Take(1, name, [this] { return stream_.ReadBoolean(); });
 }
 
 Color FieldReader::Colour(const char* record, int index) {
@@ -43,9 +53,10 @@ Color FieldReader::Colour(const char* record, int index) {
 }
 
 std::string FieldReader::String(FieldName name) {
-    if (!Has(4, name)) return {};
-    std::int32_t length = stream_.ReadInt32();
-    if (length >= 0 && static_cast<std::size_t>(length) <= stream_.Remaining()) return stream_.Read(length);
+    std::int32_t length = AnyInt32(name);
+    if (failed()) return {};
+    if (length >= 0 && static_cast<std::size_t>(length) <= stream_.Remaining())
+        return Take(length, name, [this, length] { return stream_.Read(length); });
     Fail(Describe(name) + ": byte count " + std::to_string(length) + " but " +
              std::to_string(stream_.Remaining()) + " bytes are left",
          4);

@@ -15,7 +15,8 @@ struct FieldName {
 };
 
 // Reads checked fields from a stream. The first failure is kept; every later read is skipped and yields a
-// default, so a decoder can read straight through and look at error() once at the end.
+// default, so a decoder can read straight through and look at error() once at the end. Nothing is read
+// from the stream after the failure, and a byte count is checked against what is left before it is read.
 class FieldReader {
 public:
     explicit FieldReader(BinaryStream& stream) : stream_(stream), start_(Offset()) {}
@@ -36,8 +37,10 @@ public:
     const std::optional<FormatError>& error() const { return error_; }
 
 private:
-    std::size_t Offset() const { return stream_.Bytes().size() - stream_.Remaining(); }
+    std::size_t Offset() const { return stream_.Position(); }
     bool Has(std::size_t byteCount, FieldName name);
+    template <typename Read>
+    auto Take(std::size_t byteCount, FieldName name, Read read) -> decltype(read());
 
     BinaryStream& stream_;
     std::size_t start_;

@@ -38,6 +38,7 @@ void OfferMigration(FPR& palette, const FolderItem& folder) {
     const FolderItem oldFile = folder.Child(kPreviousVersionFileName);
     if (!oldFile.Exists()) return;
     BringPaletteForward(palette);
+    // Opened before the question but read only after it: the question may stay up for long.
     std::optional<BinaryStream> stream = BinaryStream::Open(oldFile);
 
     MessageDialog question;

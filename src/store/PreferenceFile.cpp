@@ -23,6 +23,7 @@ static std::optional<FolderItem> MoveAside(const FolderItem& file) {
 
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     FolderItem file = folder.Child(kPreferenceFileName);
+    RemoveLeftoverTemporaries(file);
     if (!file.Exists()) return {};
 
     std::string reason;

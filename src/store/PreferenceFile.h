@@ -19,8 +19,9 @@ struct PreferenceLoad {
     std::optional<FolderItem> movedTo;
 };
 
-// Reads the preference file of `folder` over `store`. A file that cannot be read or fails the checks leaves
-// the store as it was and is moved aside under a name that still begins with the file's name.
+// Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
+// be read or fails the checks leaves the store as it was and is moved aside under a name that still begins
+// with the file's name. The temporary files of saves that were cut short are removed first.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 struct PreferenceSave {

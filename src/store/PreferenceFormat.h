@@ -10,6 +10,6 @@
 // Light tints, spare cells and ligneencours are not stored.
 std::string EncodePreferences(const PlateStore& store);
 
-// Reads a whole preference file over `store`, checking every value against what this program writes.
-// No value: the store was filled. Otherwise the store is left exactly as it was.
+// Reads a preference file over `store`, checking every value against what this program writes and stopping
+// at the first that fails. No value: the store was filled. Otherwise the store is left exactly as it was.
 std::optional<FormatError> DecodePreferences(BinaryStream& file, PlateStore& store);

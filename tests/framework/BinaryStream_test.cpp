@@ -1,6 +1,8 @@
 #include "framework/BinaryStream.h"
 
 #include "framework/FolderItem.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -68,10 +70,19 @@ TEST(BinaryStream, ReadsPastTheEndYieldWhatIsLeftAndMarkTheStream) {
     EXPECT_FALSE(exact.ReadPastEnd());
 }
 
-TEST(BinaryStream, OpensAWholeFileAndOnlyAFile) {
-    char name[] = "/tmp/qb-binarystream-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    FolderItem folder(name);
+class BinaryStreamFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/qb-binarystream-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder = FolderItem(name);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder.path()); }
+
+    FolderItem folder{"/"};
+};
+
+TEST_F(BinaryStreamFile, OpensAFileAndOnlyAFile) {
     std::string bytes(200000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
@@ -79,11 +90,42 @@ TEST(BinaryStream, OpensAWholeFileAndOnlyAFile) {
 
     std::optional<BinaryStream> file = BinaryStream::Open(folder.Child("file"));
     ASSERT_TRUE(file.has_value());
-    EXPECT_EQ(file->Bytes(), bytes);
     EXPECT_EQ(file->Remaining(), bytes.size());
+    EXPECT_EQ(file->ReadInt32(), 0x00070E15);
+    EXPECT_EQ(file->Read(static_cast<std::int32_t>(bytes.size() - 4)), bytes.substr(4));
+    EXPECT_EQ(file->Remaining(), 0u);
+    EXPECT_FALSE(file->ReadPastEnd());
+    EXPECT_FALSE(file->ReadFailed());
     EXPECT_FALSE(BinaryStream::Open(folder.Child("missing")).has_value());
     EXPECT_FALSE(BinaryStream::Open(folder).has_value());
-    std::filesystem::remove_all(folder.path());
+}
+
+TEST_F(BinaryStreamFile, ReadsOnlyAsFarAsAskedAndKnowsWhatRemains) {
+    const FolderItem huge = folder.Child("huge");
+    ASSERT_TRUE(MakeLargeFile(huge.path(), kOneGigabyte, "\x01\x02\x03\x04"));
+    ReadCounter counter;
+
+    std::optional<BinaryStream> file = BinaryStream::Open(huge);
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->ReadInt32(), 0x01020304);
+    EXPECT_EQ(file->Read(1000), std::string(1000, '\0'));
+    EXPECT_EQ(file->Position(), 1004u);
+    EXPECT_EQ(file->Remaining(), kOneGigabyte - 1000);
+    EXPECT_LT(counter.bytes(), 1u << 20);
+}
+
+// The size at opening is the end; a file cut shorter meanwhile fails the read that finds it short.
+TEST_F(BinaryStreamFile, FileCutShortWhileOpenFailsTheRead) {
+    const FolderItem file = folder.Child("file");
+    std::ofstream(file.path(), std::ios::binary) << std::string(100, 'x');
+    std::optional<BinaryStream> stream = BinaryStream::Open(file);
+    ASSERT_TRUE(stream.has_value());
+    std::filesystem::resize_file(file.path(), 10);
+
+    EXPECT_EQ(stream->Read(50), std::string(10, 'x'));
+    EXPECT_TRUE(stream->ReadFailed());
+    EXPECT_TRUE(stream->ReadPastEnd());
+    EXPECT_EQ(stream->Remaining(), 0u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -264,6 +265,59 @@ TEST_F(FolderItemTest, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile) {
     }
     ASSERT_TRUE(WriteFileSafely(target, "new contents"));
     EXPECT_EQ(ReadFile(target.path()), "new contents");
+}
+
+// What kills during saves leave is removed; nothing else is, whatever it looks like.
+TEST_F(FolderItemTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) {
+    const fs::path preferences = root / "Preferences";
+    const fs::path outside = root / "outside";
+    fs::create_directories(preferences);
+    fs::create_directories(outside);
+    WriteFile(outside / "file", "outside");
+    FolderItem target = FolderItem(preferences).Child("Quillobanks2prefs");
+    WriteFile(target.path(), "kept");
+    for (int step = kWrite; step <= kRename; ++step) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            gFailAt = step;
+            gCrash = true;
+            WriteFileSafely(target, "cut short", kFaultyCalls);
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+    }
+    ASSERT_EQ(std::distance(fs::directory_iterator(preferences), {}), 1 + kRename - kWrite + 1);
+
+    const std::vector<std::string> lookAlikes = {
+        "Quillobanks2prefs.damaged", "Quillobanks2prefs.damaged-2", "Quillobanks2prefs.abcde",
+        "Quillobanks2prefs.abcdefg", "Quillobanks2prefs.abc-de", "Quillobanks2prefs.abc de",
+        "Quillobanks2prefs.abcd\xC3\xA9", "Quillobanks2prefs_abcdef", "Quillobanks2prefsXabcdef",
+        "quillobanks2prefs.abcdef", "Quillobanksprefs.abcdef", ".Quillobanks2prefs.abcdef", "other.abcdef",
+    };
+    for (const std::string& name : lookAlikes)
+        WriteFile(preferences / name, name);
+    fs::create_directory(preferences / "Quillobanks2prefs.folder");
+    WriteFile(preferences / "Quillobanks2prefs.folder" / "inside", "inside");
+    fs::create_symlink(outside / "file", preferences / "Quillobanks2prefs.tofile");
+    fs::create_directory_symlink(outside, preferences / "Quillobanks2prefs.tofold");
+
+    RemoveLeftoverTemporaries(target);
+
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(preferences))
+        kept.push_back(entry.path().filename().string());
+    std::vector<std::string> expected = lookAlikes;
+    expected.insert(expected.end(), {"Quillobanks2prefs", "Quillobanks2prefs.folder", "Quillobanks2prefs.tofile",
+                                     "Quillobanks2prefs.tofold"});
+    std::sort(kept.begin(), kept.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected);
+    for (const std::string& name : lookAlikes)
+        EXPECT_EQ(ReadFile(preferences / name), name);
+    EXPECT_EQ(ReadFile(target.path()), "kept");
+    EXPECT_EQ(ReadFile(preferences / "Quillobanks2prefs.folder" / "inside"), "inside");
+    EXPECT_EQ(ReadFile(outside / "file"), "outside");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "OldFiles.h"
 #include "StoreSamples.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include "framework/Application.h"
 #include "framework/Localization.h"
@@ -194,8 +196,8 @@ TEST_F(LoadAndSave, DecliningKeepsTheFirstStartContentsAndTheOldFileAsItWas) {
     EXPECT_EQ(Contents(kPreviousVersionFileName), old);
 }
 
-// The file is read before the question: what happens to it meanwhile does not matter.
-TEST_F(LoadAndSave, OldFileIsReadBeforeTheQuestion) {
+// The file is opened before the question: what happens to its name meanwhile does not matter.
+TEST_F(LoadAndSave, OldFileIsOpenedBeforeTheQuestion) {
     Put(kPreviousVersionFileName, OldFile({{0x111111, 3, {7, 8, 9}}}, 1));
     harness.answer([&](const DialogRequest&) {
         fs::remove(folder().Child(kPreviousVersionFileName).path());
@@ -237,6 +239,38 @@ TEST_F(LoadAndSave, UnusableOldFileKeepsTheFirstStartContentsAndIsLeftAlone) {
         WindowRegistry::clear();
         fs::remove_all(oldPath);
     }
+}
+
+// The question is up for as long as the user likes: the old file is opened before it, but not read into memory.
+TEST_F(LoadAndSave, HugeOldFileIsNotHeldWhileTheQuestionIsUpAndIsRefusedFromItsFirstBadField) {
+    ASSERT_TRUE(MakeLargeFile(folder().Child(kPreviousVersionFileName).path(), kOneGigabyte));
+    ReadCounter counter;
+    std::uint64_t readByTheQuestion = 0;
+    harness.answer([&](const DialogRequest&) {
+        readByTheQuestion = counter.bytes();
+        return DialogAnswer::Action;
+    });
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(platform().dialogs.size(), 1u);
+    EXPECT_LT(readByTheQuestion, 1u << 20);
+    EXPECT_LT(counter.bytes(), 1u << 20);
+    EXPECT_EQ(Stored(w), Stored(FirstStartStore()));
+    EXPECT_EQ(platform().alerts, Strings{Langues::LMSGVersion1Illisible()});
+    EXPECT_EQ(fs::file_size(folder().Child(kPreviousVersionFileName).path()), kOneGigabyte);
+}
+
+// A save cut short leaves its temporary file beside the preference file; the next start removes it.
+TEST_F(LoadAndSave, StartRemovesWhatSavesCutShortLeftAndNothingElse) {
+    Put(kPreferenceFileName, Stored(FullStore()));
+    Put("Quillobanks2prefs.x8Kq2Z", "left by a kill");
+    Put("Quillobanks2prefs.damaged", "set aside earlier");
+    Put(kPreviousVersionFileName, "old");
+
+    FPR& w = FPR::instance();
+    EXPECT_EQ(Stored(w), Stored(FullStore()));
+    EXPECT_EQ(Names(), (Strings{kPreferenceFileName, "Quillobanks2prefs.damaged", kPreviousVersionFileName}));
+    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), "set aside earlier");
 }
 
 // Writes beyond `bytes` fail with EFBIG, as on a full disk.

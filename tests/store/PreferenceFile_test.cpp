@@ -1,6 +1,8 @@
 #include "store/PreferenceFile.h"
 
 #include "StoreSamples.h"
+#include "support/LargeFile.h"
+#include "support/ReadCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,55 @@ TEST_F(PreferenceFileTest, SaveNeverWritesOverAFileThatDoesNotRead) {
         EXPECT_FALSE(SavePreferenceFile(folder, FirstStartStore())) << bytes.size();
         EXPECT_EQ(Contents(kPreferenceFileName), bytes) << bytes.size();
         EXPECT_EQ(Names(), std::vector<std::string>{kPreferenceFileName}) << bytes.size();
+    }
+}
+
+// The refusal is decided from the first bad field; the rest of the file is never read.
+TEST_F(PreferenceFileTest, HugeFilesAreRefusedFromTheirFirstBadFieldAndMovedAsideWhole) {
+    struct Case {
+        const char* what;
+        std::string head; // followed by 1 GB of zeros
+        std::string reason;
+    };
+    const std::string whole = Stored(FullStore());
+    const Case cases[] = {
+        {"zeros", "", "byte 3162: colour 1, row count: 0 is outside 3..25"},
+        {"a whole file and more", whole,
+         "byte " + std::to_string(whole.size()) + ": 1073741824 bytes are left over after the last field"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(MakeLargeFile(folder.Child(kPreferenceFileName).path(), kOneGigabyte, c.head));
+        PlateStore store = FullStore();
+        ReadCounter counter;
+
+        EXPECT_FALSE(SavePreferenceFile(folder, FirstStartStore()));
+        PreferenceLoad load = LoadPreferenceFile(folder, store);
+        EXPECT_LT(counter.bytes(), 1u << 20);
+        EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
+        EXPECT_EQ(load.reason, c.reason);
+        EXPECT_EQ(Stored(store), Stored(FullStore()));
+        ASSERT_TRUE(load.movedTo.has_value());
+        EXPECT_EQ(fs::file_size(load.movedTo->path()), c.head.size() + kOneGigabyte);
+        fs::remove(load.movedTo->path());
+    }
+}
+
+// Its size when opened is what the checks go by; a file cut shorter under the reader fails where it ends.
+TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
+    const std::string whole = Stored(FullStore());
+    for (std::size_t cut : {std::size_t(2000), whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        Put(kPreferenceFileName, whole);
+        std::optional<BinaryStream> stream = BinaryStream::Open(folder.Child(kPreferenceFileName));
+        ASSERT_TRUE(stream.has_value());
+        fs::resize_file(folder.Child(kPreferenceFileName).path(), cut);
+        PlateStore store = FirstStartStore();
+
+        std::optional<FormatError> error = DecodePreferences(*stream, store);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->reason.find("the file cannot be read in "), 0u) << error->reason;
+        EXPECT_EQ(Stored(store), Stored(FirstStartStore()));
     }
 }
 

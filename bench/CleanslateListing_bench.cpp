@@ -42,5 +42,3 @@ void ListingOfAPreferencesFolder(benchmark::State& state) {
 BENCHMARK(ListingOfAPreferencesFolder)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

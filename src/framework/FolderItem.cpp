@@ -3,6 +3,7 @@
 #include "framework/FolderListing.h"
 #include "framework/MountBoundRemoval.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>

@@ -17,7 +17,7 @@ class MenuBar;
 // Live state of the modifier keys, read at the moment of the question.
 struct KeyState {
     bool shift = false;
-    bool option = false;  // Alt
+    bool option = false;  // Ctrl or Alt
     bool command = false; // Ctrl
 };
 

@@ -28,10 +28,12 @@ void Grab(FPR& w) {
         w.LabelAide().Visible = false;
         w.rectangleTligne[row]->Visible = false;
         w.RectangleDligne[row]->Visible = false;
-        // The hidden body loses the pointer without an exit: its Shift watcher would outlive the drag
-        // and bring the hand back wherever the pointer is.
-        w.Timer1().Mode = Timer::ModeOff;
     }
+    // The grab ends the plate's hover. A hidden body loses the pointer without an exit, and a copy may
+    // never leave it; the delay (still running when the hand came from Shift) or the Shift watcher would
+    // bring the hand back once the drag is over, wherever the pointer is then.
+    w.Timer2().Mode = Timer::ModeOff;
+    w.Timer1().Mode = Timer::ModeOff;
     w.MouseCursor = Cursor::ClosedHand;
 
     // The ghost carries the row's look; the first drag event places it.

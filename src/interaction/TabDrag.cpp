@@ -4,6 +4,16 @@
 #include "shell/Pictures.h"
 #include "shell/ScriptBridges.h"
 
+namespace {
+bool TabUnderPointer(FPR& w) {
+    const int x = w.MouseX();
+    const int y = w.MouseY();
+    for (int k = 1; k <= PlateStore::kColours; ++k)
+        if (w.rectanglecouleur[k]->shown() && w.rectanglecouleur[k]->bounds().contains(x, y)) return true;
+    return false;
+}
+} // namespace
+
 // Only the current colour's tab can be emptied; another colour's tab far outside shows no move.
 void DragTab(FPR& w) {
     const int x = w.MouseX();
@@ -28,7 +38,8 @@ void DragTab(FPR& w) {
     w.CarreBidon->Left = x - 10;
 }
 
-// The hover delay starts again on the tab under the pointer after a move.
+// After a move the hover starts again on the tab under the pointer. Let go anywhere else, there is no tab
+// to leave: its delay and Shift watcher would bring the hand over nothing.
 void ReleaseTab(FPR& w) {
     w.RectangleCouleurArrivee = TabInsertionFromLine(w.Line2().Left, w.RectangleCouleurDepart);
     w.Refresh(true);
@@ -43,7 +54,7 @@ void ReleaseTab(FPR& w) {
     } else {
         w.DeplacerCouleur();
         w.etatedition = FPR::Idle;
-        w.SurvolRectangleCouleur();
+        if (TabUnderPointer(w)) w.SurvolRectangleCouleur();
     }
     PutTrashAway(w);
 }

@@ -99,9 +99,13 @@ Rect QtPlatform::mainScreen() {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+// Option is the copy key. Ctrl copies, as in the file managers, since the window managers take Alt + drag
+// to move the window under the pointer; Alt still copies where it gets through. Ctrl is Command too: no
+// read of Option and Command meet (the copy and the hover delay read Option, the quit and the editor's
+// close Command).
 KeyState QtPlatform::keys() {
     const LiveInput live = queryLiveInput();
-    return {live.shift, live.alt, live.control};
+    return {live.shift, live.control || live.alt, live.control};
 }
 
 bool QtPlatform::mouseButtonDown() {

@@ -94,6 +94,12 @@ void FAccueil::Event_Open() {
     FPR::instance().AfficherHT();
 }
 
+// Only OK puts the window away, and only by hiding it: a close from the window manager would take the
+// window with its question (msgencours) still up, and the program could never quit. Quitting closes it.
+bool FAccueil::Event_CancelClose(bool appQuitting) {
+    return !appQuitting;
+}
+
 void FAccueil::CheckBox1_Action() {
     FPR& palette = FPR::instance();
     palette.NePas = CheckBox1().Value;

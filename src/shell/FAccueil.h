@@ -15,6 +15,7 @@ class FAccueil : public Window, public SingleInstance<FAccueil> {
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
+    bool Event_CancelClose(bool appQuitting) override;
 
     Label& Label1() const { return control<Label>("Label1"); }
     CheckBox& CheckBox1() const { return control<CheckBox>("CheckBox1"); }

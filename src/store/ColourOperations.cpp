@@ -50,6 +50,10 @@ void Recolour(FPR& w, int tab) {
 
 // Only the current colour can be emptied, so only its tab brings the trash, in the padlock's place.
 void GrabTab(FPR& w, int tab) {
+    // The grab ends the tab's hover: the grabbed tab is hidden and never sees the pointer leave, so its
+    // delay and Shift watcher would bring the hand back after the drag, wherever the pointer is.
+    w.Timer3().Mode = Timer::ModeOff;
+    w.Timer10().Mode = Timer::ModeOff;
     w.RectangleCouleurDepart = tab;
     w.MouseCursor = Cursor::ClosedHand;
     Rectangle& ghost = w.RectangleBidon();

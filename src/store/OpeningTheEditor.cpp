@@ -26,11 +26,10 @@ void EndOnRow(FPR& w, FEdition& editor, int n) {
 } // namespace
 
 void FPR::Clicksurcanevas() {
-    // The edit buttons do nothing while a question (or the Welcome window) is up.
-    if (msgencours) return;
     const int n = ligneencours;
     FEdition& editor = FEdition::instance();
 
+    // A hidden editor opens whatever question is up (the Welcome window's too); an open one waits for it.
     if (!editor.Visible) {
         LoadRow(*this, n);
         editor.Show();
@@ -41,6 +40,7 @@ void FPR::Clicksurcanevas() {
         EndOnRow(*this, editor, n);
         return;
     }
+    if (msgencours) return;
     if (changementfenetreedition) Modifiercontenu();
     if (LigneFenetreEdition == n) {
         editor.Close();

@@ -32,6 +32,11 @@ TEST_F(FirstStart, ShowsTheWelcomeSheetThenSavesTheFirstStartContentsOnQuit) {
     EXPECT_EQ(sheetArea.top, paletteArea.top);
     EXPECT_EQ(sheetArea.left, paletteArea.left + (220 - 190) / 2);
 
+    // Only OK puts it away: the window manager's close (Alt+F4) leaves it up, and with it the question
+    // that holds back the quit.
+    closeBox(sheet);
+    EXPECT_FALSE(x11test::waitUntil([&] { return !desktop->viewable(sheet); }, 1s)) << "closed from outside";
+
     // The sheet holds the keys, so Return presses its default button, OK.
     ASSERT_TRUE(x11test::waitUntil([&] { return desktop->focus() == sheet; }));
     typeKey(XK_Return);

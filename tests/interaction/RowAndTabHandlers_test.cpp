@@ -21,17 +21,17 @@ class RowAndTabHandlers : public OpenPalette {
 
 TEST_F(RowAndTabHandlers, PlateBodiesAndEditButtonsShareTheRowOfTheLastPress) {
     FPR& w = openPalette();
-    // A question is up: the edit button and the tab have nothing else to do.
+    // A question is up: the tab has nothing else to do.
     w.msgencours = true;
     w.FprSensible = false;
-    harness.pressOn(*w.canvasligne[7]);
-    EXPECT_EQ(w.ligneencours, 7);
-    harness.moveOnto(*w.rectangleTligne[3]);
-    EXPECT_EQ(w.ligneencours, 7) << "entering a plate records nothing";
     harness.pressOn(*w.rectangleTligne[4]);
     EXPECT_EQ(w.ligneencours, 4);
     harness.pressOn(*w.rectanglecouleur[2]);
     EXPECT_EQ(w.ligneencours, 4) << "a tab press leaves the row alone";
+    harness.pressOn(*w.canvasligne[7]);
+    EXPECT_EQ(w.ligneencours, 7);
+    harness.moveOnto(*w.rectangleTligne[3]);
+    EXPECT_EQ(w.ligneencours, 7) << "entering a plate records nothing";
 }
 
 TEST_F(RowAndTabHandlers, APressOnATabPassesItsOwnNumber) {

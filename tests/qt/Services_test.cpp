@@ -112,7 +112,8 @@ TEST_F(QtServices, TheClipboardGetsLinuxLineBreaks) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Bonjour,\n\nCordialement");
 }
 
-// Read from the X server: true while another application is active too (none of ours is shown).
+// Read from the X server: true while another application is active too (none of ours is shown). Ctrl is
+// the copy key as well, since the window managers take Alt + drag; Alt still counts where it gets through.
 TEST_F(QtServices, ModifiersButtonAndPointerAreReadLive) {
     struct Case {
         const char* key;
@@ -121,7 +122,7 @@ TEST_F(QtServices, ModifiersButtonAndPointerAreReadLive) {
     const Case cases[] = {
         {"Shift_L", {true, false, false}},
         {"Alt_L", {false, true, false}},
-        {"Control_L", {false, false, true}},
+        {"Control_L", {false, true, true}},
     };
     for (const auto& c : cases) {
         xsession::setKey(c.key, true);

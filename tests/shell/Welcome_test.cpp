@@ -1,5 +1,6 @@
 #include "ShellProgram.h"
 
+#include "editor/FEdition.h"
 #include "shell/Fapropos.h"
 
 namespace {
@@ -36,6 +37,34 @@ TEST_F(Welcome, ReturnPressesOkAndNoAboutWindowAppears) {
     EXPECT_FALSE(welcome().Visible.get());
     EXPECT_FALSE(palette().msgencours);
     EXPECT_EQ(Fapropos::ifOpen(), nullptr);
+}
+
+// The window manager's close (Alt+F4) is not the OK button: the window and its question stay.
+TEST_F(Welcome, OnlyOkPutsItAwaySoThatTheProgramCanQuitAfterwards) {
+    EXPECT_FALSE(h().closeBox(welcome()));
+    EXPECT_EQ(FAccueil::ifOpen(), &welcome());
+    EXPECT_TRUE(welcome().Visible.get());
+    EXPECT_TRUE(palette().msgencours);
+
+    h().clickOn(welcome().PushButton1());
+    h().appleEvent("aevt", "quit");
+    EXPECT_TRUE(h().platform().loopExited);
+}
+
+// An edit button opens the editor whatever the Welcome window's question; switching rows waits for it.
+TEST_F(Welcome, AnEditButtonOpensTheEditorWhileItIsUp) {
+    h().clickOn(*palette().canvasligne[2]);
+    FEdition* editor = FEdition::ifOpen();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Visible.get());
+    EXPECT_EQ(palette().LigneFenetreEdition, 2);
+
+    h().clickOn(*palette().canvasligne[5]);
+    EXPECT_EQ(palette().LigneFenetreEdition, 2);
+
+    h().clickOn(welcome().PushButton1());
+    h().clickOn(*palette().canvasligne[5]);
+    EXPECT_EQ(palette().LigneFenetreEdition, 5);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 namespace {
 // A terminal that does not ask (its keys bound otherwise) does not keep the user's selection away longer.
@@ -34,13 +36,6 @@ xcb_atom_t atom(const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-std::unique_ptr<QMimeData> copyOf(const QMimeData* data) {
-    auto copy = std::make_unique<QMimeData>();
-    if (data)
-        for (const QString& format : data->formats())
-            copy->setData(format, data->data(format));
-    return copy;
-}
 } // namespace
 
 PrimaryLoan::PrimaryLoan() {
@@ -57,7 +52,8 @@ void PrimaryLoan::lend(unsigned long window) {
     if (!onX11() || !clipboard->supportsSelection()) return;
     // A paste that follows before the last one was fetched keeps the selection of before both.
     if (!userSelection_) {
-        userSelection_ = copyOf(clipboard->mimeData(QClipboard::Selection));
+        // Its text only: asking an owner for every target it lists would run side effects (DELETE).
+        userSelection_ = clipboard->text(QClipboard::Selection);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     borrower_ = clientOf(static_cast<std::uint32_t>(window));
@@ -88,12 +84,12 @@ bool PrimaryLoan::nativeEventFilter(const QByteArray& eventType, void* message, 
 void PrimaryLoan::giveBack() {
     if (!userSelection_) return;
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    std::unique_ptr<QMimeData> selection = std::move(userSelection_);
+    const QString selection = *std::exchange(userSelection_, std::nullopt);
     QClipboard* clipboard = QGuiApplication::clipboard();
     // The user has selected something new in the meantime: that one stays.
     if (!clipboard->ownsSelection()) return;
-    if (selection->formats().isEmpty())
+    if (selection.isEmpty())
         clipboard->clear(QClipboard::Selection);
     else
-        clipboard->setMimeData(selection.release(), QClipboard::Selection);
+        clipboard->setText(selection, QClipboard::Selection);
 }

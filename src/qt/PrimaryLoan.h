@@ -1,10 +1,10 @@
 #pragma once
 #include <QAbstractNativeEventFilter>
-#include <QMimeData>
+#include <QString>
 #include <QTimer>
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 // A terminal pastes PRIMARY, the user's last selection, not the clipboard. For a paste into one, PRIMARY
 // is lent the clipboard's text until the terminal has fetched it; then the user's selection is put back.
@@ -23,8 +23,8 @@ class PrimaryLoan final : public QAbstractNativeEventFilter {
   private:
     void giveBack();
 
-    // What PRIMARY held before the loan; null while nothing is lent.
-    std::unique_ptr<QMimeData> userSelection_;
+    // The text PRIMARY held before the loan; nothing while nothing is lent.
+    std::optional<QString> userSelection_;
     // The client that pastes, by the part of a resource id that names the client.
     std::uint32_t borrower_ = 0;
     QTimer giveBackTimer_;

@@ -1,7 +1,8 @@
 // Another application for the paste tests: a plain X11 window that answers Ctrl+V as an editor does, by
 // asking the clipboard's owner for UTF-8 text. Into the folder given as its argument it appends what it
 // received to "pasted", and "in" or "out" to "focus" at every change of its keyboard focus. A second
-// argument is a text the user has selected in it: it owns PRIMARY with it until another client takes it.
+// argument is a text the user has selected in it: it owns PRIMARY with it until another client takes it
+// or asks for DELETE, which drops it as a selection tool does.
 #include "TextProperty.h"
 
 #include <X11/Xatom.h>
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     const Atom received = XInternAtom(display, "QB_PASTED", False);
     const Atom targets = XInternAtom(display, "TARGETS", False);
-    const std::string selected = argc == 3 ? argv[2] : "";
+    const Atom remove = XInternAtom(display, "DELETE", False);
+    std::string selected = argc == 3 ? argv[2] : "";
     if (argc == 3) XSetSelectionOwner(display, XA_PRIMARY, window, CurrentTime);
     for (;;) {
         XEvent event;
@@ -68,13 +70,18 @@ int main(int argc, char** argv) {
             answer.time = request.time;
             answer.property = request.property == None ? request.target : request.property;
             if (request.target == targets) {
-                const Atom offered[] = {targets, utf8};
+                const Atom offered[] = {targets, remove, utf8};
                 XChangeProperty(display, request.requestor, answer.property, XA_ATOM, 32, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(offered), 2);
+                                reinterpret_cast<const unsigned char*>(offered), 3);
             } else if (request.target == utf8) {
                 XChangeProperty(display, request.requestor, answer.property, utf8, 8, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(selected.data()),
                                 static_cast<int>(selected.size()));
+            } else if (request.target == remove) {
+                selected.clear();
+                XSetSelectionOwner(display, XA_PRIMARY, None, CurrentTime);
+                XChangeProperty(display, request.requestor, answer.property,
+                                XInternAtom(display, "NULL", False), 8, PropModeReplace, nullptr, 0);
             } else {
                 answer.property = None;
             }

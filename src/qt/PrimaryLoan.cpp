@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <utility>
 
 namespace {
 // A terminal that does not ask (its keys bound otherwise) does not keep the user's selection away longer.
@@ -36,6 +35,14 @@ xcb_atom_t atom(const char* name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
+// The owner's answer also means that the server has handled our claim.
+bool primaryIsOurs() {
+    xcb_connection_t* x = connection();
+    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
+        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, XCB_ATOM_PRIMARY), nullptr), &std::free);
+    return reply && reply->owner != XCB_WINDOW_NONE &&
+           clientOf(reply->owner) == clientOf(xcb_get_setup(x)->resource_id_base);
+}
 } // namespace
 
 PrimaryLoan::PrimaryLoan() {
@@ -47,9 +54,9 @@ PrimaryLoan::~PrimaryLoan() {
     if (userSelection_) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void PrimaryLoan::lend(unsigned long window) {
+bool PrimaryLoan::lend(unsigned long window) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!onX11() || !clipboard->supportsSelection()) return;
+    if (!onX11() || !clipboard->supportsSelection()) return false;
     // A paste that follows before the last one was fetched keeps the selection of before both.
     if (!userSelection_) {
         // Its text only: asking an owner for every target it lists would run side effects (DELETE).
@@ -58,9 +65,14 @@ void PrimaryLoan::lend(unsigned long window) {
     }
     borrower_ = clientOf(static_cast<std::uint32_t>(window));
     clipboard->setText(clipboard->text(QClipboard::Clipboard), QClipboard::Selection);
-    // The terminal asks as soon as it has the key: it must find us the owner.
-    syncWithXServer();
+    // The server refuses us when another client took PRIMARY after the time of our last event; the
+    // terminal would paste that client's text.
+    if (!primaryIsOurs()) {
+        endLoan();
+        return false;
+    }
     giveBackTimer_.start(kLongestLoanMs);
+    return true;
 }
 
 // Sees the requests before Qt answers them.
@@ -83,8 +95,8 @@ bool PrimaryLoan::nativeEventFilter(const QByteArray& eventType, void* message, 
 
 void PrimaryLoan::giveBack() {
     if (!userSelection_) return;
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-    const QString selection = *std::exchange(userSelection_, std::nullopt);
+    const QString selection = *userSelection_;
+    endLoan();
     QClipboard* clipboard = QGuiApplication::clipboard();
     // The user has selected something new in the meantime: that one stays.
     if (!clipboard->ownsSelection()) return;
@@ -92,4 +104,10 @@ void PrimaryLoan::giveBack() {
         clipboard->clear(QClipboard::Selection);
     else
         clipboard->setText(selection, QClipboard::Selection);
+}
+
+void PrimaryLoan::endLoan() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    userSelection_.reset();
+    giveBackTimer_.stop();
 }

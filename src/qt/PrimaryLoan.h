@@ -16,12 +16,14 @@ class PrimaryLoan final : public QAbstractNativeEventFilter {
     PrimaryLoan& operator=(const PrimaryLoan&) = delete;
 
     // PRIMARY holds the clipboard's text until the client that made `window` (an X window) asks for it.
-    void lend(unsigned long window);
+    // False when PRIMARY could not be taken.
+    bool lend(unsigned long window);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
     void giveBack();
+    void endLoan();
 
     // The text PRIMARY held before the loan; nothing while nothing is lent.
     std::optional<QString> userSelection_;

@@ -38,7 +38,7 @@ void ScriptRunner::run(int id) {
         x11::bringToFront(previous_, ours);
         break;
     case paste:
-        x11::pasteClipboard(ours, [this](x11::WindowId terminal) { primary_.lend(terminal); });
+        x11::pasteClipboard(ours, [this](x11::WindowId terminal) { return primary_.lend(terminal); });
         break;
     case handFrontBack:
         x11::handFrontBack(previous_, ours);

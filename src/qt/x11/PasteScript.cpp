@@ -39,7 +39,7 @@ bool waitForModifiersReleased(const XConnection& x, std::chrono::milliseconds wa
 
 } // namespace
 
-bool pasteClipboard(std::span<const WindowId> ours, const std::function<void(WindowId)>& lendPrimary,
+bool pasteClipboard(std::span<const WindowId> ours, const std::function<bool(WindowId)>& lendPrimary,
                     std::chrono::milliseconds modifierWait) {
     const XConnection x("paste");
     if (!x) return false;
@@ -73,7 +73,10 @@ bool pasteClipboard(std::span<const WindowId> ours, const std::function<void(Win
                        : "the keyboard map has no Control_L or no v key");
         return false;
     }
-    if (terminal && lendPrimary) lendPrimary(focus);
+    if (terminal && lendPrimary && !lendPrimary(focus)) {
+        x.log("PRIMARY could not be given the text; nothing pasted");
+        return false;
+    }
     XTestFakeKeyEvent(x.display(), modifier, True, CurrentTime);
     XTestFakeKeyEvent(x.display(), key, True, CurrentTime);
     XTestFakeKeyEvent(x.display(), key, False, CurrentTime);

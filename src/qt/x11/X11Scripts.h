@@ -29,11 +29,12 @@ bool handFrontBack(const PreviousFront& previous, std::span<const WindowId> ours
 // Waits until no modifier key is held, then types the paste key of the window that has the keyboard
 // focus: Ctrl+V, or Shift+Insert for a terminal, which pastes the PRIMARY selection with it. Just
 // before a terminal's key, `lendPrimary` is called with the focused window, so that PRIMARY holds the
-// text by then. Sends nothing when a modifier is still held after `modifierWait`, when no window has
-// the focus, or when the focus is in one of our windows: a paste must never land in the wrong place.
+// text by then; it returns false when it could not. Sends nothing when a modifier is still held after
+// `modifierWait`, when no window has the focus, when the focus is in one of our windows, or when
+// PRIMARY could not be lent: a paste must never land in the wrong place, nor paste another text.
 // The modifier sent is up again when the call returns.
 bool pasteClipboard(std::span<const WindowId> ours = {},
-                    const std::function<void(WindowId)>& lendPrimary = {},
+                    const std::function<bool(WindowId)>& lendPrimary = {},
                     std::chrono::milliseconds modifierWait = std::chrono::seconds(2));
 
 } // namespace x11

@@ -178,6 +178,7 @@ TEST_P(X11Scripts, PasteTypesTheKeyTheFocusedApplicationPastesWith) {
         EXPECT_TRUE(x11::pasteClipboard(ours(), [&](x11::WindowId focused) {
             lentFor = focused;
             keysBeforeLending = desktop_->keyDown(XK_Shift_L) || desktop_->keyDown(XK_Insert);
+            return true;
         }));
         // What the palette's Shift watchers read once the script is back: no modifier.
         Window root = 0, child = 0;
@@ -200,6 +201,18 @@ TEST_P(X11Scripts, PasteTypesTheKeyTheFocusedApplicationPastesWith) {
         }
         desktop_->close(other);
     }
+}
+
+// The terminal would paste what the user selected last instead.
+TEST_P(X11Scripts, PasteSendsNothingIntoATerminalWhenPrimaryCannotBeLent) {
+    const Window terminal = openOther("terminal");
+    XClassHint hint{const_cast<char*>("xterm"), const_cast<char*>("XTerm")};
+    XSetClassHint(desktop_->display(), terminal, &hint);
+    openOurs();
+    ASSERT_TRUE(desktop_->activate(terminal));
+
+    EXPECT_FALSE(x11::pasteClipboard(ours(), [](x11::WindowId) { return false; }));
+    EXPECT_TRUE(desktop_->keysTyped(terminal, 300ms, XK_Insert).empty());
 }
 
 TEST_P(X11Scripts, PasteSendsNothingWhenTheFocusIsOurs) {

@@ -6,7 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
   qt6-base-dev libx11-dev libxtst-dev
-  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils
+  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm
 )
 missing=()
 for p in "${packages[@]}"; do

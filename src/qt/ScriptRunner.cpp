@@ -38,7 +38,7 @@ void ScriptRunner::run(int id) {
         x11::bringToFront(previous_, ours);
         break;
     case paste:
-        x11::pasteClipboard(ours);
+        x11::pasteClipboard(ours, [this](x11::WindowId terminal) { return primary_.lend(terminal); });
         break;
     case handFrontBack:
         x11::handFrontBack(previous_, ours);

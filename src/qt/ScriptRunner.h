@@ -1,11 +1,12 @@
 #pragma once
+#include "qt/PrimaryLoan.h"
 #include "qt/x11/X11Scripts.h"
 
 #include <vector>
 
 // The program's three scripts on the X11 desktop: 168 brings this program to the front, 169 pastes
-// the clipboard into the window that has the focus, 170 gives the front back to the window that had
-// it. Their text parameters always name this program and are not needed here.
+// the clipboard into the window that has the focus (through PRIMARY into a terminal), 170 gives the front
+// back to the window that had it. Their text parameters always name this program and are not needed here.
 class ScriptRunner {
   public:
     static constexpr int bringToFront = 168;
@@ -16,4 +17,5 @@ class ScriptRunner {
 
   private:
     x11::PreviousFront previous_;
+    PrimaryLoan primary_;
 };

@@ -5,32 +5,46 @@
 namespace display {
 namespace {
 
-class PasteIntoOtherApplication : public ProgramOnDisplay {};
+class PasteIntoOtherApplication : public ProgramOnDisplay {
+  protected:
+    // The program started with `text` on its first plate; its palette, 0 when none showed.
+    ::Window launchWithPlate(const std::string& text) {
+        PlateStore store = FirstStartStore();
+        store.NePas = true;
+        store.nom[1] = "Adresse";
+        store.texteacopier[1] = text;
+        prepare(store);
+        launch();
+        return waitForPalette();
+    }
+
+    void clickThePlate(::Window palette) const { clickAt(palette, 95, 50); }
+
+    // The first window the process shows.
+    ::Window waitForWindowOf(pid_t pid) const {
+        ::Window window = 0;
+        x11test::waitUntil([&] {
+            const auto shown = shownWindowsOf(pid);
+            window = shown.empty() ? 0 : shown.front();
+            return window != 0;
+        });
+        return window;
+    }
+};
 
 TEST_F(PasteIntoOtherApplication, AClickOnAPlateTypesItsTextWhereTheFocusIs) {
-    PlateStore store = FirstStartStore();
-    store.NePas = true;
-    store.nom[1] = "Adresse";
-    store.texteacopier[1] = "Caf\xC3\xA9 cr\xC3\xA8me\r2 rue du Four";
-    prepare(store);
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = launchWithPlate("Caf\xC3\xA9 cr\xC3\xA8me\r2 rue du Four");
     ASSERT_NE(palette, 0u) << "no palette on screen";
 
     const fs::path inbox = root / "target";
     fs::create_directories(inbox);
-    const pid_t target = startOther(QB_PASTE_TARGET_EXECUTABLE, {inbox.string()});
-    ::Window targetWindow = 0;
-    ASSERT_TRUE(x11test::waitUntil([&] {
-        const auto shown = shownWindowsOf(target);
-        targetWindow = shown.empty() ? 0 : shown.front();
-        return targetWindow != 0;
-    }));
+    const ::Window targetWindow = waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {inbox.string()}));
+    ASSERT_NE(targetWindow, 0u);
     ASSERT_TRUE(desktop->activate(targetWindow));
     ASSERT_TRUE(x11test::waitUntil([&] { return ReadFile(inbox / "focus").ends_with("in\n"); }));
     const std::string focusBefore = ReadFile(inbox / "focus");
 
-    clickAt(palette, 95, 50);
+    clickThePlate(palette);
     // Back to the target, as the user's hand goes, before the plate's hover delay runs out.
     const ContentArea targetArea = contentOf(targetWindow);
     movePointer(targetArea.left + targetArea.width / 2, targetArea.top + targetArea.height / 2);
@@ -42,6 +56,43 @@ TEST_F(PasteIntoOtherApplication, AClickOnAPlateTypesItsTextWhereTheFocusIs) {
     EXPECT_EQ(ReadFile(inbox / "focus"), focusBefore) << "the focus left the target";
     EXPECT_EQ(desktop->focus(), targetWindow);
     EXPECT_TRUE(desktop->viewable(palette));
+}
+
+// A terminal pastes PRIMARY on Shift+Insert, and takes Ctrl+V as a control character. The plate's text
+// arrives there as in any other application; the text the user had selected is PRIMARY's again after.
+TEST_F(PasteIntoOtherApplication, AClickOnAPlateTypesItsTextIntoATerminal) {
+    const ::Window palette =
+        launchWithPlate("Caf\xC3\xA9 cr\xC3\xA8me \xC2\xAB \xC3\xA0 emporter \xC2\xBB\r2 rue du Four");
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+
+    // The user selected a few words in another application before.
+    const std::string selected = "quelques mots s\xC3\xA9lectionn\xC3\xA9s";
+    const fs::path other = root / "other";
+    fs::create_directories(other);
+    ASSERT_NE(waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {other.string(), selected})), 0u);
+    ASSERT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }));
+
+    // The terminal hands what the user types (the paste) on as it comes, line breaks made Unix's.
+    const fs::path typed = root / "typed";
+    const ::Window terminal = waitForWindowOf(
+        startOther("xterm", {"-e", "sh", "-c", "stty -icanon -echo && exec cat > \"$0\"", typed.string()}));
+    ASSERT_NE(terminal, 0u) << "no xterm on screen (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(desktop->activate(terminal));
+    ASSERT_TRUE(x11test::waitUntil([&] { return fs::exists(typed); }));
+
+    clickThePlate(palette);
+    const std::string pasted = "Caf\xC3\xA9 cr\xC3\xA8me \xC2\xAB \xC3\xA0 emporter \xC2\xBB\n2 rue du Four";
+    EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(typed) == pasted; }, 10s))
+        << "received: " << testing::PrintToString(ReadFile(typed));
+    // The Shift of the paste key is not the user's: with the pointer still on the plate, the palette's
+    // Shift watcher would show the open hand, and the next click would grab the plate.
+    std::this_thread::sleep_for(100ms);
+    clickThePlate(palette);
+    EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(typed) == pasted + pasted; }, 10s))
+        << "received: " << testing::PrintToString(ReadFile(typed));
+    EXPECT_EQ(desktop->focus(), terminal);
+    EXPECT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }))
+        << "PRIMARY holds " << testing::PrintToString(selectionText("PRIMARY").value_or("(nothing)"));
 }
 
 } // namespace

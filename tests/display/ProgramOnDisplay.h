@@ -4,6 +4,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
+#include "TextProperty.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
 #include "store/StoreSamples.h"
@@ -93,7 +94,8 @@ class ProgramOnDisplay : public ::testing::Test {
         ASSERT_GT(program, 0);
     }
 
-    // Another application on this display, in the same environment; ended with the test.
+    // Another application on this display, in the same environment; ended with the test. A name without
+    // a slash is looked for on the PATH.
     pid_t startOther(const char* executable, const std::vector<std::string>& arguments) {
         const pid_t pid = spawn(executable, arguments);
         if (pid > 0) others.push_back(pid);
@@ -168,6 +170,27 @@ class ProgramOnDisplay : public ::testing::Test {
         XSync(display, False);
     }
 
+    // The text a selection ("PRIMARY", "CLIPBOARD") holds, as an application that pastes it asks for it;
+    // nothing when it has no owner or no answer came.
+    std::optional<std::string> selectionText(const char* selection) const {
+        const ::Window window = XCreateSimpleWindow(display, desktop->root(), 0, 0, 1, 1, 0, 0, 0);
+        const Atom property = desktop->atom("QB_SELECTION");
+        XConvertSelection(display, desktop->atom(selection), desktop->atom("UTF8_STRING"), property, window,
+                          CurrentTime);
+        XSync(display, False);
+        std::optional<std::string> text;
+        XEvent event;
+        x11test::waitUntil([&] {
+            XSync(display, False);
+            if (!XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) return false;
+            if (event.xselection.property != None) text = TakeTextProperty(display, window, property);
+            return true;
+        });
+        XDestroyWindow(display, window);
+        XSync(display, False);
+        return text;
+    }
+
     // What the window manager's close box does.
     void closeBox(::Window window) const {
         XEvent event{};
@@ -203,7 +226,7 @@ class ProgramOnDisplay : public ::testing::Test {
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        execv(executable, argv.data());
+        execvp(executable, argv.data());
         _exit(127);
     }
 

@@ -27,7 +27,7 @@ bool modifierHeld(const XConnection& x) {
     return false;
 }
 
-// A modifier still down would turn Ctrl+V into another shortcut.
+// A modifier still down would turn the paste key into another shortcut.
 bool waitForModifiersReleased(const XConnection& x, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (modifierHeld(x)) {
@@ -39,18 +39,13 @@ bool waitForModifiersReleased(const XConnection& x, std::chrono::milliseconds wa
 
 } // namespace
 
-bool pasteClipboard(std::span<const WindowId> ours, std::chrono::milliseconds modifierWait) {
+bool pasteClipboard(std::span<const WindowId> ours, const std::function<bool(WindowId)>& lendPrimary,
+                    std::chrono::milliseconds modifierWait) {
     const XConnection x("paste");
     if (!x) return false;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(x.display(), &eventBase, &errorBase, &major, &minor)) {
         x.log("the X server has no XTEST extension");
-        return false;
-    }
-    const KeyCode control = XKeysymToKeycode(x.display(), XK_Control_L);
-    const KeyCode v = XKeysymToKeycode(x.display(), XK_v);
-    if (control == 0 || v == 0) {
-        x.log("the keyboard map has no Control_L or no v key");
         return false;
     }
     if (!waitForModifiersReleased(x, modifierWait)) {
@@ -69,10 +64,25 @@ bool pasteClipboard(std::span<const WindowId> ours, std::chrono::milliseconds mo
         x.log("the keyboard focus is in this program; nothing pasted");
         return false;
     }
-    XTestFakeKeyEvent(x.display(), control, True, CurrentTime);
-    XTestFakeKeyEvent(x.display(), v, True, CurrentTime);
-    XTestFakeKeyEvent(x.display(), v, False, CurrentTime);
-    XTestFakeKeyEvent(x.display(), control, False, CurrentTime);
+    // A terminal takes Ctrl+V as a control character; it pastes PRIMARY on Shift+Insert.
+    const bool terminal = isTerminal(x, focus);
+    const KeyCode modifier = XKeysymToKeycode(x.display(), terminal ? XK_Shift_L : XK_Control_L);
+    const KeyCode key = XKeysymToKeycode(x.display(), terminal ? XK_Insert : XK_v);
+    if (modifier == 0 || key == 0) {
+        x.log(terminal ? "the keyboard map has no Shift_L or no Insert key"
+                       : "the keyboard map has no Control_L or no v key");
+        return false;
+    }
+    if (terminal && lendPrimary && !lendPrimary(focus)) {
+        x.log("PRIMARY could not be given the text; nothing pasted");
+        return false;
+    }
+    XTestFakeKeyEvent(x.display(), modifier, True, CurrentTime);
+    XTestFakeKeyEvent(x.display(), key, True, CurrentTime);
+    XTestFakeKeyEvent(x.display(), key, False, CurrentTime);
+    XTestFakeKeyEvent(x.display(), modifier, False, CurrentTime);
+    // The wait for the server also means that the modifier is up again when we return: the palette's
+    // Shift watchers, which read the live keys on this thread later, never see the Shift sent here.
     return !x.syncFailed();
 }
 

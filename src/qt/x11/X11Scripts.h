@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <span>
 
 // The program's three scripts on an X11 desktop: come to the front, paste, hide.
@@ -25,10 +26,15 @@ bool bringToFront(PreviousFront& previous, std::span<const WindowId> ours = {});
 // window again, if it is still on screen and not ours. Our windows are neither hidden nor moved.
 bool handFrontBack(const PreviousFront& previous, std::span<const WindowId> ours = {});
 
-// Waits until no modifier key is held, then types Ctrl+V into the window that has the keyboard
-// focus. Sends nothing when a modifier is still held after `modifierWait`, when no window has the
-// focus, or when the focus is in one of our windows: a paste must never land in the wrong place.
+// Waits until no modifier key is held, then types the paste key of the window that has the keyboard
+// focus: Ctrl+V, or Shift+Insert for a terminal, which pastes the PRIMARY selection with it. Just
+// before a terminal's key, `lendPrimary` is called with the focused window, so that PRIMARY holds the
+// text by then; it returns false when it could not. Sends nothing when a modifier is still held after
+// `modifierWait`, when no window has the focus, when the focus is in one of our windows, or when
+// PRIMARY could not be lent: a paste must never land in the wrong place, nor paste another text.
+// The modifier sent is up again when the call returns.
 bool pasteClipboard(std::span<const WindowId> ours = {},
+                    const std::function<bool(WindowId)>& lendPrimary = {},
                     std::chrono::milliseconds modifierWait = std::chrono::seconds(2));
 
 } // namespace x11

@@ -1,9 +1,12 @@
 #include "XWindows.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <unistd.h>
 
@@ -32,6 +35,48 @@ Window parentOf(const XConnection& x, Window window) {
     if (!XQueryTree(x.display(), window, &root, &parent, &children, &count)) return 0;
     XPointer<Window> freeChildren(children);
     return parent == root ? 0 : parent;
+}
+
+// The WM_CLASS names (instance or class) of the usual terminal emulators.
+constexpr std::string_view terminalClasses[] = {
+    "xterm",
+    "uxterm",
+    "urxvt",
+    "rxvt",
+    "aterm",
+    "eterm",
+    "st",
+    "st-256color",
+    "alacritty",
+    "kitty",
+    "foot",
+    "footclient",
+    "wezterm",
+    "org.wezfurlong.wezterm",
+    "gnome-terminal",
+    "gnome-terminal-server",
+    "kgx",
+    "org.gnome.console",
+    "konsole",
+    "xfce4-terminal",
+    "mate-terminal",
+    "lxterminal",
+    "qterminal",
+    "terminator",
+    "tilix",
+    "com.gexperts.tilix",
+    "sakura",
+    "termite",
+    "terminology",
+    "mlterm",
+    "roxterm",
+};
+
+bool namesTerminal(std::string_view name) {
+    return std::ranges::any_of(terminalClasses, [&](std::string_view terminal) {
+        return std::ranges::equal(
+            name, terminal, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    });
 }
 
 } // namespace
@@ -76,6 +121,20 @@ bool isViewable(const XConnection& x, Window window) {
 bool isOurs(const XConnection& x, Window window, std::span<const WindowId> ours) {
     for (; window != 0; window = parentOf(x, window)) {
         if (ours.empty() ? hasOwnPid(x, window) : std::ranges::find(ours, window) != ours.end()) return true;
+    }
+    x.discardErrors();
+    return false;
+}
+
+bool isTerminal(const XConnection& x, Window window) {
+    for (; window != 0; window = parentOf(x, window)) {
+        XClassHint hint{};
+        if (!XGetClassHint(x.display(), window, &hint)) continue;
+        XPointer<char> freeName(hint.res_name);
+        XPointer<char> freeClass(hint.res_class);
+        x.discardErrors();
+        return (hint.res_name && namesTerminal(hint.res_name)) ||
+               (hint.res_class && namesTerminal(hint.res_class));
     }
     x.discardErrors();
     return false;

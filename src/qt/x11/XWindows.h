@@ -24,6 +24,10 @@ bool isViewable(const XConnection& x, Window window);
 // carrying this process's _NET_WM_PID.
 bool isOurs(const XConnection& x, Window window, std::span<const WindowId> ours);
 
+// The window, or the nearest of its ancestors that names its application (WM_CLASS), belongs to a
+// terminal emulator.
+bool isTerminal(const XConnection& x, Window window);
+
 // Our top-level windows in order of preference: `ours` as given, else those of the window
 // manager's client list that carry this process's _NET_WM_PID, topmost first.
 std::vector<Window> ownTopLevels(const XConnection& x, std::span<const WindowId> ours);

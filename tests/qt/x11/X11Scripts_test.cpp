@@ -147,19 +147,72 @@ TEST_P(X11Scripts, HandFrontBackDoesNothingWithoutAWindowToGoBackTo) {
     EXPECT_EQ(desktop_->active(), palette);
 }
 
-TEST_P(X11Scripts, PasteTypesControlVIntoTheFocusedWindow) {
-    const Window other = openOther("other");
+// Terminals paste PRIMARY with Shift+Insert and take Ctrl+V as a control character; the others keep Ctrl+V.
+TEST_P(X11Scripts, PasteTypesTheKeyTheFocusedApplicationPastesWith) {
+    struct Case {
+        const char* instance;
+        const char* windowClass;
+        KeySym key;
+        unsigned modifiers;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, XK_v, ControlMask},                // no WM_CLASS
+        {"gedit", "Gedit", XK_v, ControlMask},                // a GTK editor
+        {"xterm", "XTerm", XK_Insert, ShiftMask},             // xterm's own names
+        {"urxvt", "URxvt", XK_Insert, ShiftMask},             // named in another case
+        {"terminal", "Xfce4-terminal", XK_Insert, ShiftMask}, // named by its class only
+    };
     openOurs();
-    ASSERT_TRUE(desktop_->activate(other));
+    Display* display = desktop_->display();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowClass ? c.windowClass : "no WM_CLASS");
+        const Window other = openOther("other");
+        if (c.instance) {
+            XClassHint hint{const_cast<char*>(c.instance), const_cast<char*>(c.windowClass)};
+            XSetClassHint(display, other, &hint);
+        }
+        ASSERT_TRUE(desktop_->activate(other));
 
-    EXPECT_TRUE(x11::pasteClipboard(ours()));
-    const auto keys = desktop_->keysTyped(other);
-    const KeyCode v = XKeysymToKeycode(desktop_->display(), XK_v);
-    const auto press = std::ranges::find_if(
-        keys, [&](const XKeyEvent& key) { return key.type == KeyPress && key.keycode == v; });
-    ASSERT_NE(press, keys.end()) << "no v reached the focused window";
-    EXPECT_EQ(press->state & (ControlMask | ShiftMask | Mod1Mask), static_cast<unsigned>(ControlMask));
-    EXPECT_FALSE(desktop_->keyDown(XK_Control_L)) << "Control left held down";
+        std::optional<x11::WindowId> lentFor;
+        bool keysBeforeLending = false;
+        EXPECT_TRUE(x11::pasteClipboard(ours(), [&](x11::WindowId focused) {
+            lentFor = focused;
+            keysBeforeLending = desktop_->keyDown(XK_Shift_L) || desktop_->keyDown(XK_Insert);
+            return true;
+        }));
+        // What the palette's Shift watchers read once the script is back: no modifier.
+        Window root = 0, child = 0;
+        int x = 0, y = 0, windowX = 0, windowY = 0;
+        unsigned mask = 0;
+        XQueryPointer(display, desktop_->root(), &root, &child, &x, &y, &windowX, &windowY, &mask);
+        EXPECT_EQ(mask & (ShiftMask | ControlMask | Mod1Mask), 0u) << "a modifier left down";
+
+        const auto keys = desktop_->keysTyped(other, 2s, c.key);
+        const KeyCode code = XKeysymToKeycode(display, c.key);
+        const auto press = std::ranges::find_if(
+            keys, [&](const XKeyEvent& key) { return key.type == KeyPress && key.keycode == code; });
+        ASSERT_NE(press, keys.end()) << "the paste key did not reach the focused window";
+        EXPECT_EQ(press->state & (ControlMask | ShiftMask | Mod1Mask), c.modifiers);
+        if (c.key == XK_Insert) {
+            EXPECT_EQ(lentFor, std::optional<x11::WindowId>(other)) << "PRIMARY must hold the text first";
+            EXPECT_FALSE(keysBeforeLending);
+        } else {
+            EXPECT_FALSE(lentFor.has_value()) << "PRIMARY is not needed";
+        }
+        desktop_->close(other);
+    }
+}
+
+// The terminal would paste what the user selected last instead.
+TEST_P(X11Scripts, PasteSendsNothingIntoATerminalWhenPrimaryCannotBeLent) {
+    const Window terminal = openOther("terminal");
+    XClassHint hint{const_cast<char*>("xterm"), const_cast<char*>("XTerm")};
+    XSetClassHint(desktop_->display(), terminal, &hint);
+    openOurs();
+    ASSERT_TRUE(desktop_->activate(terminal));
+
+    EXPECT_FALSE(x11::pasteClipboard(ours(), [](x11::WindowId) { return false; }));
+    EXPECT_TRUE(desktop_->keysTyped(terminal, 300ms, XK_Insert).empty());
 }
 
 TEST_P(X11Scripts, PasteSendsNothingWhenTheFocusIsOurs) {
@@ -186,7 +239,7 @@ TEST_P(X11Scripts, PasteWaitsUntilTheUserLetsGoOfShift) {
         XTestFakeKeyEvent(own.get(), shift, False, CurrentTime);
         XSync(own.get(), False);
     });
-    EXPECT_TRUE(x11::pasteClipboard(ours(), 5s));
+    EXPECT_TRUE(x11::pasteClipboard(ours(), {}, 5s));
     user.join();
 
     const auto keys = desktop_->keysTyped(other);
@@ -206,7 +259,7 @@ TEST_P(X11Scripts, PasteGivesUpWhileAModifierStaysHeld) {
     XTestFakeKeyEvent(display, alt, True, CurrentTime);
     XSync(display, False);
 
-    EXPECT_FALSE(x11::pasteClipboard(ours(), 100ms));
+    EXPECT_FALSE(x11::pasteClipboard(ours(), {}, 100ms));
     XTestFakeKeyEvent(display, alt, False, CurrentTime);
     XSync(display, False);
     const auto keys = desktop_->keysTyped(other, 300ms);

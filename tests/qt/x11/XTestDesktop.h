@@ -118,11 +118,11 @@ class Desktop {
         return waitUntil([&] { return active() == window && focus() == window; });
     }
 
-    // The keys typed into the window within the time; stops once v has been released.
-    std::vector<XKeyEvent> keysTyped(Window window,
-                                     std::chrono::milliseconds within = std::chrono::seconds(2)) {
+    // The keys typed into the window within the time; stops once `last` has been released.
+    std::vector<XKeyEvent>
+    keysTyped(Window window, std::chrono::milliseconds within = std::chrono::seconds(2), KeySym last = XK_v) {
         std::vector<XKeyEvent> keys;
-        const KeyCode v = XKeysymToKeycode(display_, XK_v);
+        const KeyCode v = XKeysymToKeycode(display_, last);
         waitUntil(
             [&] {
                 XSync(display_, False);

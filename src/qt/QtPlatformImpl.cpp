@@ -135,6 +135,7 @@ void QtPlatform::setClipboardText(const std::string& text) {
 
 void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
     scripts_.run(id);
+    if (id == ScriptRunner::bringToFront) activation_->broughtForward();
     if (id == ScriptRunner::handFrontBack) activation_->steppedBack();
 }
 
@@ -184,7 +185,7 @@ bool QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
-    const auto activate = [this] { activation_->activateFromOutside(); };
+    const auto activate = [this] { activation_->broughtForward(); };
     auto claimed = SoleInstance::claim(SoleInstance::addressFor(shownName), activate);
     if (!claimed) return false;
     soleInstance_ = std::move(claimed);

@@ -6,11 +6,17 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 namespace {
 Display* display() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
+}
+
+Atom activeWindowAtom() {
+    static const Atom atom = XInternAtom(display(), "_NET_ACTIVE_WINDOW", False);
+    return atom;
 }
 } // namespace
 
@@ -56,13 +62,28 @@ unsigned long activeWindow() {
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    const bool read =
-        XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_ACTIVE_WINDOW", False), 0, 1, False,
-                           XA_WINDOW, &type, &format, &count, &remaining, &data) == Success;
+    const bool read = XGetWindowProperty(d, DefaultRootWindow(d), activeWindowAtom(), 0, 1, False, XA_WINDOW,
+                                         &type, &format, &count, &remaining, &data) == Success;
     const unsigned long active =
         read && data && format == 32 && count == 1 ? *reinterpret_cast<unsigned long*>(data) : 0;
     if (data) XFree(data);
     return active;
+}
+
+// Added to what Qt already asks of the root window.
+void watchActiveWindow() {
+    Display* d = display();
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(d, DefaultRootWindow(d), &attributes);
+    XSelectInput(d, DefaultRootWindow(d), attributes.your_event_mask | PropertyChangeMask);
+    XFlush(d);
+}
+
+bool isActiveWindowChange(const void* xcbEvent) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(xcbEvent);
+    if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(xcbEvent);
+    return change->window == DefaultRootWindow(display()) && change->atom == activeWindowAtom();
 }
 
 void syncWithXServer() {

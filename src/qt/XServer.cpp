@@ -70,6 +70,17 @@ unsigned long activeWindow() {
     return active;
 }
 
+// Qt adds its own states to those it finds on the window.
+void putOnEveryDesktop(unsigned long window) {
+    Display* d = display();
+    const long everyDesktop = 0xFFFFFFFF;
+    XChangeProperty(d, window, XInternAtom(d, "_NET_WM_DESKTOP", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&everyDesktop), 1);
+    const Atom sticky = XInternAtom(d, "_NET_WM_STATE_STICKY", False);
+    XChangeProperty(d, window, XInternAtom(d, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&sticky), 1);
+}
+
 // Added to what Qt already asks of the root window.
 void watchActiveWindow() {
     Display* d = display();

@@ -203,6 +203,36 @@ class ProgramOnDisplay : public ::testing::Test {
     pid_t program = 0;
     std::vector<pid_t> others;
 
+    // A window's property of one item; nothing (or 0) when it is absent.
+    Atom atomProperty(::Window window, const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_ATOM, &type, &format,
+                               &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return 0;
+        const Atom value = count == 1 ? *reinterpret_cast<const Atom*>(data) : 0;
+        XFree(data);
+        return value;
+    }
+
+    std::optional<long> cardinal(::Window window, const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
+                               &format, &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return std::nullopt;
+        const std::optional<long> value =
+            count == 1 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
+        XFree(data);
+        return value;
+    }
+
   private:
     pid_t spawn(const char* executable, const std::vector<std::string>& arguments) const {
         const pid_t child = fork();
@@ -235,35 +265,6 @@ class ProgramOnDisplay : public ::testing::Test {
         std::vector<::Window> windows(items, items + count);
         XFree(data);
         return windows;
-    }
-
-    Atom atomProperty(::Window window, const char* property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_ATOM, &type, &format,
-                               &count, &remaining, &data) != Success ||
-            data == nullptr)
-            return 0;
-        const Atom value = count == 1 ? *reinterpret_cast<const Atom*>(data) : 0;
-        XFree(data);
-        return value;
-    }
-
-    std::optional<long> cardinal(::Window window, const char* property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
-                               &format, &count, &remaining, &data) != Success ||
-            data == nullptr)
-            return std::nullopt;
-        const std::optional<long> value =
-            count == 1 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
-        XFree(data);
-        return value;
     }
 };
 

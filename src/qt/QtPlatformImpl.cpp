@@ -4,12 +4,14 @@
 #include "Dialogs.h"
 #include "LineBreaks.h"
 #include "QtPlatform.h"
+#include "QtTranslations.h"
 #include "QtWindowPeer.h"
 #include "Styling.h"
 #include "TrayIcon.h"
 #include "WindowWidget.h"
 #include "XServer.h"
 #include "framework/Application.h"
+#include "framework/Localization.h"
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
@@ -48,7 +50,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 } // namespace
 
 QtPlatform::QtPlatform(int& argc, char** argv)
-    : app_(makeApplication(argc, argv)), wake_(std::make_unique<QTimer>()) {
+    : app_(makeApplication(argc, argv)), qtTexts_(translateQt(RunningLanguage())),
+      wake_(std::make_unique<QTimer>()) {
     clock_.start();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -68,6 +71,7 @@ QtPlatform::~QtPlatform() {
     quitSignals_.reset();
     activation_.reset();
     wake_.reset();
+    qtTexts_.reset();
     // The widgets of closed windows wait for the loop to delete them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
   qt6-base-dev qt6-translations-l10n libx11-dev libxtst-dev
+  xdg-utils
   xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils
 )
 missing=()

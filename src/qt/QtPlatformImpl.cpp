@@ -1,5 +1,6 @@
 #include "QtPlatformImpl.h"
 
+#include "DefaultApplication.h"
 #include "Delivery.h"
 #include "Dialogs.h"
 #include "LineBreaks.h"
@@ -17,14 +18,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QUrl>
 
 #include <limits>
 #include <stdexcept>
@@ -143,12 +142,12 @@ void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
     if (id == ScriptRunner::handFrontBack) activation_->steppedBack();
 }
 
-void QtPlatform::showURL(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+void QtPlatform::showURL(const std::string& url, std::function<void()> failed) {
+    openWithDefaultApplication(QString::fromStdString(url), std::move(failed));
 }
 
-void QtPlatform::openDocument(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+void QtPlatform::openDocument(const std::string& path, std::function<void()> failed) {
+    openWithDefaultApplication(QString::fromStdString(path), std::move(failed));
 }
 
 void QtPlatform::standardEditAction(const std::string& itemName) {

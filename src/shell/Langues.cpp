@@ -150,6 +150,10 @@ std::string LMSGVersion1Illisible() {
                               "version reste tel quel.",
                               "");
 }
+std::string LMSGOuvertureImpossible() {
+    return GetLocalizedString("Langues.LMSGOuvertureImpossible",
+                              "Le système n'a trouvé aucune application pour ouvrir :", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

@@ -47,6 +47,7 @@ std::string LMSGNepasmodifier();
 std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
 std::string LMSGVersion1Illisible();
+std::string LMSGOuvertureImpossible();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -39,6 +39,7 @@ Activation::Activation() {
     });
     qGuiApp->installEventFilter(this);
     watchActiveWindow();
+    watchButtonPresses();
     qGuiApp->installNativeEventFilter(this);
 }
 
@@ -64,7 +65,15 @@ bool Activation::eventFilter(QObject* watched, QEvent* event) {
 
 bool Activation::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
     if (isActiveWindowChange(message)) activeWindowChanged();
+    if (isButtonPress(message)) pressedSomewhere();
     return false;
+}
+
+// In front without the focus, the program is left by a click anywhere but on its windows: in the
+// application that kept the focus, the window manager has nothing to change.
+void Activation::pressedSomewhere() {
+    const Application* app = Application::current();
+    if (app && app->active() && !focusInOurWindows() && !pointerOnOurWindows()) reportLater(this, false);
 }
 
 void Activation::activeWindowChanged() {

@@ -6,12 +6,22 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <xcb/xcb.h>
 
 namespace {
 Display* display() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
+}
+
+// The X Input extension's major opcode; 0 when the server lacks it.
+int inputExtension() {
+    static const int opcode = [] {
+        int major = 0, event = 0, error = 0;
+        return XQueryExtension(display(), "XInputExtension", &major, &event, &error) ? major : 0;
+    }();
+    return opcode;
 }
 
 Atom activeWindowAtom() {
@@ -95,6 +105,30 @@ bool isActiveWindowChange(const void* xcbEvent) {
     if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
     const auto* change = static_cast<const xcb_property_notify_event_t*>(xcbEvent);
     return change->window == DefaultRootWindow(display()) && change->atom == activeWindowAtom();
+}
+
+// Raw presses reach every client that asks on the root window, whichever window takes the press.
+void watchButtonPresses() {
+    if (inputExtension() == 0) return;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+    XISelectEvents(display(), DefaultRootWindow(display()), &mask, 1);
+    XFlush(display());
+}
+
+bool isButtonPress(const void* xcbEvent) {
+    const auto* event = static_cast<const xcb_ge_generic_event_t*>(xcbEvent);
+    return (event->response_type & 0x7F) == XCB_GE_GENERIC && inputExtension() != 0 &&
+           event->extension == inputExtension() && event->event_type == XI_RawButtonPress;
+}
+
+bool pointerOnOurWindows() {
+    const LiveInput live = queryLiveInput();
+    for (QWindow* ours : QGuiApplication::allWindows())
+        if (ours->isTopLevel() && ours->isVisible() && ours->frameGeometry().contains(live.x, live.y))
+            return true;
+    return false;
 }
 
 void syncWithXServer() {

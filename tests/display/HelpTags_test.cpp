@@ -1,5 +1,5 @@
 // Help tags on a real display: off after a start without the Welcome window; switched on by a double click
-// on the palette's background, they show until the user goes to another application.
+// on the palette's background, they show until the user goes back to another application.
 #include "ProgramOnDisplay.h"
 
 #include <thread>
@@ -12,7 +12,7 @@ class HelpTags : public ProgramOnDisplay {
     // The user works in another application and starts the program from there; the Welcome window was
     // declined in an earlier run.
     ::Window startFromAnotherApplication() {
-        const ::Window other = desktop->open("other application", std::nullopt);
+        other = desktop->open("other application", std::nullopt);
         EXPECT_TRUE(desktop->activate(other));
         PlateStore store = FirstStartStore();
         store.NePas = true;
@@ -45,6 +45,8 @@ class HelpTags : public ProgramOnDisplay {
         std::this_thread::sleep_for(100ms);
         clickAt(palette, 185, 50);
     }
+
+    ::Window other = 0;
 };
 
 TEST_F(HelpTags, StayOffAfterAStartWithoutTheWelcomeWindow) {
@@ -60,6 +62,12 @@ TEST_F(HelpTags, ADoubleClickOnTheBackgroundShowsThemUntilTheUserGoesElsewhere) 
     doubleClickTheBackground(palette);
     EXPECT_TRUE(restingOnAPlateShowsAHelpTag(palette)) << "the double click switched them on";
 
+    // Back to work in the application that kept the front all along.
+    clickAt(other, 100, 60);
+    EXPECT_FALSE(restingOnAPlateShowsAHelpTag(palette)) << "still on after a click in the other application";
+
+    doubleClickTheBackground(palette);
+    EXPECT_TRUE(restingOnAPlateShowsAHelpTag(palette)) << "switched on again";
     // A window of another application opens and takes the front, as the user's next step may do.
     const ::Window elsewhere = desktop->open("elsewhere", std::nullopt);
     ASSERT_TRUE(desktop->activate(elsewhere));

@@ -120,8 +120,8 @@ DialogAnswer QtPlatform::showMessageDialog(const DialogRequest& request) {
     return runMessageDialog(request);
 }
 
-std::optional<Color> QtPlatform::selectColor(const std::string& prompt, Color initial) {
-    return runColorPicker(prompt, initial);
+std::optional<Color> QtPlatform::selectColor(const std::string&, Color initial) {
+    return runColorPicker(initial);
 }
 
 void QtPlatform::showAlert(const std::string& text) {

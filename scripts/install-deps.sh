@@ -5,7 +5,8 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
-  qt6-base-dev libx11-dev libxtst-dev
+  qt6-base-dev qt6-translations-l10n libx11-dev libxtst-dev libxi-dev
+  xdg-utils
   xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm
 )
 missing=()

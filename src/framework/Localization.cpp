@@ -40,13 +40,18 @@ bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-Catalogue runningCatalogue() {
+Catalogue readRunningCatalogue() {
     const auto macos = FolderItem::ExecutableFile().Parent();
     const auto contents = macos ? macos->Parent() : std::nullopt;
     if (!contents) return {};
     return Catalogue::load(
         contents->Child("Resources").Child("lang").path(),
         catalogueLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
+const Catalogue& runningCatalogue() {
+    static const Catalogue catalogue = readRunningCatalogue();
+    return catalogue;
 }
 
 } // namespace
@@ -74,7 +79,9 @@ Catalogue Catalogue::load(const std::filesystem::path& folder, const std::string
     const auto file = folder / (language + ".txt");
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
-    return parse(in, file.string());
+    Catalogue catalogue = parse(in, file.string());
+    catalogue.language_ = language;
+    return catalogue;
 }
 
 std::string Catalogue::lookup(const std::string& qualifiedName, const std::string& defaultText) const {
@@ -106,6 +113,10 @@ std::string catalogueLanguage(const char* lcAll, const char* lcMessages, const c
 
 std::string GetLocalizedString(const std::string& qualifiedName, const std::string& defaultText,
                                const std::string& /*third*/) {
-    static const Catalogue catalogue = runningCatalogue();
-    return catalogue.lookup(qualifiedName, defaultText);
+    return runningCatalogue().lookup(qualifiedName, defaultText);
+}
+
+std::string RunningLanguage() {
+    const std::string& language = runningCatalogue().language();
+    return language.empty() ? "fr" : language;
 }

@@ -33,9 +33,12 @@ class Catalogue {
     bool holds(const std::string& qualifiedName) const { return texts_.contains(qualifiedName); }
     std::size_t size() const { return texts_.size(); }
     std::vector<std::string> names() const;
+    // The language of the file it was read from; empty for the French defaults.
+    const std::string& language() const { return language_; }
 
   private:
     std::map<std::string, std::string> texts_;
+    std::string language_;
 };
 
 // The catalogue language from the locale variables, the first one set winning as in
@@ -49,3 +52,5 @@ std::string catalogueLanguage(const char* lcAll, const char* lcMessages, const c
 // accepted for the callers' sake and not used (every caller passes an empty one).
 std::string GetLocalizedString(const std::string& qualifiedName, const std::string& defaultText,
                                const std::string& third);
+// The language of the texts the program shows: "fr" for its own French texts, else its catalogue's.
+std::string RunningLanguage();

@@ -4,6 +4,7 @@
 #include "Geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +82,9 @@ public:
     virtual void beep() = 0;
     virtual void setClipboardText(const std::string& text) = 0;
     virtual void runScript(int id, const std::vector<ScriptParameter>& parameters) = 0;
-    virtual void showURL(const std::string& url) = 0;
-    virtual void openDocument(const std::string& path) = 0;
+    // Opening with the system's default application; `failed` is posted when the system cannot.
+    virtual void showURL(const std::string& url, std::function<void()> failed) = 0;
+    virtual void openDocument(const std::string& path, std::function<void()> failed) = 0;
     // The standard Cut, Copy, Paste, Select All on the focused text field; named as the menu items.
     virtual void standardEditAction(const std::string& itemName) = 0;
     // The application's menu bar, offered by every window; it outlives the windows.

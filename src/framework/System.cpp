@@ -14,8 +14,12 @@ Platform& platform() {
 void installPlatform(Platform* p) { installed = p; }
 
 void Beep() { platform().beep(); }
-void ShowURL(const std::string& url) { platform().showURL(url); }
-void OpenDocument(const std::string& path) { platform().openDocument(path); }
+void ShowURL(const std::string& url, std::function<void()> failed) {
+    platform().showURL(url, std::move(failed));
+}
+void OpenDocument(const std::string& path, std::function<void()> failed) {
+    platform().openDocument(path, std::move(failed));
+}
 
 void MsgBox(const std::string& text) {
     EventLoop::Busy modal;

@@ -2,16 +2,18 @@
 #include "Color.h"
 #include "Platform.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // The runtime's system services, for the program's own code.
 
 void Beep();
-// Opens a URL with the system's default application for its scheme.
-void ShowURL(const std::string& url);
-// Opens a file with its default application.
-void OpenDocument(const std::string& path);
+// Opens a URL with the system's default application for its scheme. When the system cannot, `failed`
+// runs later, as an event of its own.
+void ShowURL(const std::string& url, std::function<void()> failed = {});
+// Opens a file with its default application; `failed` as for ShowURL.
+void OpenDocument(const std::string& path, std::function<void()> failed = {});
 // A plain alert with one text, modal.
 void MsgBox(const std::string& text);
 // The system colour picker, modal; True and the colour chosen, or False.

@@ -3,6 +3,7 @@
 #include "framework/System.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "shell/Opening.h"
 
 std::optional<FolderItem> FindHelpFile(const FolderItem& current, const FolderItem& executable,
                                        const std::string& name) {
@@ -20,7 +21,7 @@ std::optional<FolderItem> FindHelpFile(const FolderItem& current, const FolderIt
 void FPR::AfficherAide() {
     if (auto help = FindHelpFile(FolderItem::CurrentFolder(), FolderItem::ExecutableFile(),
                                  Langues::LAideaQuillobankshtml()))
-        OpenDocument(help->path().string());
+        OpenDocumentOrSaySo(help->path().string());
     else
         MsgBox(Langues::LFlefichieraideestintrouvable());
 }

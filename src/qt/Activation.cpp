@@ -10,8 +10,6 @@
 namespace {
 // The time the window manager takes to give the focus to another window.
 constexpr int focusSettleMs = 300;
-// How often the active window is looked at while the program is active without the focus.
-constexpr int watchMs = 250;
 
 void report(bool active) {
     deliver([active] {
@@ -24,23 +22,39 @@ void report(bool active) {
     });
 }
 
-bool applicationActive() {
-    const Application* app = Application::current();
-    return app && app->active();
+// As an event of its own: after the handler that ran a script, outside Qt's handling of X events.
+void reportLater(QObject* context, bool active) {
+    QTimer::singleShot(0, context, [active] { report(active); });
 }
 } // namespace
 
 Activation::Activation() {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            [](QWindow* focus) { report(focus != nullptr); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* focus) {
+        if (focus != nullptr) report(true);
+    });
     recheck_.setSingleShot(true);
     recheck_.setInterval(focusSettleMs);
     connect(&recheck_, &QTimer::timeout, this, [] {
         if (!focusInOurWindows()) report(false);
     });
-    watch_.setInterval(watchMs);
-    connect(&watch_, &QTimer::timeout, this, [this] { watchWithoutFocus(); });
     qGuiApp->installEventFilter(this);
+    watchActiveWindow();
+    watchButtonPresses();
+    qGuiApp->installNativeEventFilter(this);
+}
+
+Activation::~Activation() {
+    qGuiApp->removeNativeEventFilter(this);
+}
+
+void Activation::broughtForward() {
+    activeWhenBrought_ = activeWindow();
+    reportLater(this, true);
+}
+
+void Activation::steppedBack() {
+    activeWhenBrought_.reset();
+    reportLater(this, false);
 }
 
 bool Activation::eventFilter(QObject* watched, QEvent* event) {
@@ -49,28 +63,22 @@ bool Activation::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Activation::activateFromOutside() {
-    if (!focusInOurWindows()) {
-        activeWhenCalled_ = activeWindow();
-        watch_.start();
-    }
-    report(true);
+bool Activation::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
+    if (isActiveWindowChange(message)) activeWindowChanged();
+    if (isButtonPress(message)) pressedSomewhere();
+    return false;
 }
 
-void Activation::watchWithoutFocus() {
-    // Once one of our windows has the focus, Qt reports when it goes.
-    if (!applicationActive() || focusInOurWindows()) return watch_.stop();
+// In front without the focus, the program is left by a click anywhere but on its windows: in the
+// application that kept the focus, the window manager has nothing to change.
+void Activation::pressedSomewhere() {
+    const Application* app = Application::current();
+    if (app && app->active() && !focusInOurWindows() && !pointerOnOurWindows()) reportLater(this, false);
+}
+
+void Activation::activeWindowChanged() {
     const unsigned long active = activeWindow();
-    if (active == activeWhenCalled_ || isOurWindow(active)) return;
-    watch_.stop();
-    report(false);
-}
-
-// The deactivation comes as an event of its own, after the handler that ran the script.
-void Activation::steppedBack() {
-    QTimer::singleShot(0, this, [this] {
-        if (focusInOurWindows()) return; // the focus is on its way to the other window: Qt reports it
-        watch_.stop();
-        report(false);
-    });
+    if (active == activeWhenBrought_) return;
+    activeWhenBrought_.reset();
+    if (!isOurWindow(active)) reportLater(this, false);
 }

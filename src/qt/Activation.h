@@ -1,32 +1,40 @@
 #pragma once
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QTimer>
 
-// Reports the application's activation to the framework: it is active while one of its windows
-// has the keyboard focus. Qt forgets a focus window that is destroyed soon after it was hidden
-// without a word (and stays "active"), so when a focus window hides, the X server is asked a
-// moment later where the focus went.
+#include <optional>
+
+// Reports the application's activation to the framework. On X11 the program is in front as its scripts
+// make it: it becomes active when its front script brings it forward, when it is called from outside (a
+// later launch, the tray icon) or when one of its windows takes the keyboard focus. It stops being active
+// as soon as the window manager's active window becomes a window that is not ours, when the user clicks
+// anywhere but on its windows while none of them has the focus, and when it hands the front back (its hide
+// script). The palette takes no focus, so the focus alone cannot say it.
 //
-// The user may also call the program from outside (a second launch, the tray icon): it becomes active
-// as a click on its Dock icon makes it, though the palette takes no focus. It then stays active until
-// it steps back (its hide script), the user activates another application's window, or one of its
-// windows takes the focus and loses it.
-class Activation final : public QObject {
+// A focused window of ours that closes with nothing to take the focus after it leaves the window manager's
+// active window as it was: a moment later the X server is asked where the focus went.
+class Activation final : public QObject, public QAbstractNativeEventFilter {
   public:
     Activation();
+    ~Activation() override;
 
-    void activateFromOutside();
+    // The front script ran, or the program was called from outside.
+    void broughtForward();
     // The program handed the front back to the application before it.
     void steppedBack();
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void watchWithoutFocus();
+    void activeWindowChanged();
+    void pressedSomewhere();
 
     QTimer recheck_;
-    // While active without the focus: has the user gone to another window?
-    QTimer watch_;
-    unsigned long activeWhenCalled_ = 0;
+    // The other application's window that kept the front when the program was brought forward: the
+    // palette takes no focus, so it stays the active window without meaning that the user went there.
+    std::optional<unsigned long> activeWhenBrought_;
 };

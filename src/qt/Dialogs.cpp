@@ -66,10 +66,11 @@ void runAlert(const std::string& text) {
     box.exec();
 }
 
-std::optional<Color> runColorPicker(const std::string& prompt, Color initial) {
+// The picker keeps its own title, in the session's language: the program's prompts are English words
+// that would be the one foreign text of a French session.
+std::optional<Color> runColorPicker(Color initial) {
     QColorDialog dialog(qtColor(initial));
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog.setWindowTitle(toQtText(prompt));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     return Color(chosen.red(), chosen.green(), chosen.blue());

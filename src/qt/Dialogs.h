@@ -7,5 +7,5 @@
 // The modal dialogs, each in its own nested loop; they stay above the floating palette.
 DialogAnswer runMessageDialog(const DialogRequest& request);
 void runAlert(const std::string& text);
-// The prompt is the dialog's title. Nothing when the user cancelled.
-std::optional<Color> runColorPicker(const std::string& prompt, Color initial);
+// Nothing when the user cancelled.
+std::optional<Color> runColorPicker(Color initial);

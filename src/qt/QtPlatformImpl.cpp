@@ -1,28 +1,29 @@
 #include "QtPlatformImpl.h"
 
+#include "DefaultApplication.h"
 #include "Delivery.h"
 #include "Dialogs.h"
 #include "LineBreaks.h"
 #include "QtPlatform.h"
+#include "QtTranslations.h"
 #include "QtWindowPeer.h"
 #include "Styling.h"
 #include "TrayIcon.h"
 #include "WindowWidget.h"
 #include "XServer.h"
 #include "framework/Application.h"
+#include "framework/Localization.h"
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <QUrl>
 
 #include <limits>
 #include <stdexcept>
@@ -48,7 +49,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 } // namespace
 
 QtPlatform::QtPlatform(int& argc, char** argv)
-    : app_(makeApplication(argc, argv)), wake_(std::make_unique<QTimer>()) {
+    : app_(makeApplication(argc, argv)), qtTexts_(translateQt(RunningLanguage())),
+      wake_(std::make_unique<QTimer>()) {
     clock_.start();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -68,6 +70,7 @@ QtPlatform::~QtPlatform() {
     quitSignals_.reset();
     activation_.reset();
     wake_.reset();
+    qtTexts_.reset();
     // The widgets of closed windows wait for the loop to delete them.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -121,8 +124,8 @@ DialogAnswer QtPlatform::showMessageDialog(const DialogRequest& request) {
     return runMessageDialog(request);
 }
 
-std::optional<Color> QtPlatform::selectColor(const std::string& prompt, Color initial) {
-    return runColorPicker(prompt, initial);
+std::optional<Color> QtPlatform::selectColor(const std::string&, Color initial) {
+    return runColorPicker(initial);
 }
 
 void QtPlatform::showAlert(const std::string& text) {
@@ -139,15 +142,16 @@ void QtPlatform::setClipboardText(const std::string& text) {
 
 void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
     scripts_.run(id);
+    if (id == ScriptRunner::bringToFront) activation_->broughtForward();
     if (id == ScriptRunner::handFrontBack) activation_->steppedBack();
 }
 
-void QtPlatform::showURL(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+void QtPlatform::showURL(const std::string& url, std::function<void()> failed) {
+    openWithDefaultApplication(QString::fromStdString(url), std::move(failed));
 }
 
-void QtPlatform::openDocument(const std::string& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+void QtPlatform::openDocument(const std::string& path, std::function<void()> failed) {
+    openWithDefaultApplication(QString::fromStdString(path), std::move(failed));
 }
 
 void QtPlatform::standardEditAction(const std::string& itemName) {
@@ -188,7 +192,7 @@ bool QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
-    const auto activate = [this] { activation_->activateFromOutside(); };
+    const auto activate = [this] { activation_->broughtForward(); };
     auto claimed = SoleInstance::claim(SoleInstance::addressFor(shownName), activate);
     if (!claimed) return false;
     soleInstance_ = std::move(claimed);

@@ -13,6 +13,7 @@
 class QApplication;
 class QSystemTrayIcon;
 class QTimer;
+class QTranslator;
 
 // The Platform on Qt Widgets and X11 (see QtPlatform.h). The framework's timers run from one
 // single-shot QTimer armed for the next due one; every Qt event reaches the framework through
@@ -43,8 +44,8 @@ class QtPlatform final : public Platform {
     void beep() override;
     void setClipboardText(const std::string& text) override;
     void runScript(int id, const std::vector<ScriptParameter>& parameters) override;
-    void showURL(const std::string& url) override;
-    void openDocument(const std::string& path) override;
+    void showURL(const std::string& url, std::function<void()> failed) override;
+    void openDocument(const std::string& path, std::function<void()> failed) override;
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
 
@@ -53,6 +54,7 @@ class QtPlatform final : public Platform {
 
   private:
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<QTranslator> qtTexts_;
     QElapsedTimer clock_;
     std::unique_ptr<QTimer> wake_;
     std::unique_ptr<Activation> activation_;

@@ -11,6 +11,11 @@ bool isSheet(const Window& window) {
     return window.Frame == static_cast<int>(FrameKind::Sheet);
 }
 
+bool floatsOnEveryDesktop(const Window& window) {
+    const Window* parent = sheetParentOf(window);
+    return isFloating(window) || (parent && isFloating(*parent));
+}
+
 Window* sheetParentOf(const Window& window) {
     Window* parent = window.sheetParent();
     if (!isSheet(window) || parent == nullptr) return nullptr;

@@ -11,5 +11,7 @@ class Window;
 Qt::WindowFlags windowFlagsFor(const Window& window);
 bool isFloating(const Window& window);
 bool isSheet(const Window& window);
+// Global floating windows and the sheets attached to them are on every desktop (workspace).
+bool floatsOnEveryDesktop(const Window& window);
 // The window a sheet is attached to, while it is open.
 Window* sheetParentOf(const Window& window);

@@ -6,6 +6,7 @@
 #include "NativeField.h"
 #include "QtWindowPeer.h"
 #include "WindowKind.h"
+#include "XServer.h"
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
@@ -110,6 +111,7 @@ void WindowWidget::applyVisibility(Window& w) {
         return;
     }
     if (isSheet(w)) attachToParent(w);
+    if (floatsOnEveryDesktop(w)) putOnEveryDesktop(winId());
     show();
     if (isSheet(w)) {
         raise();

@@ -3,6 +3,7 @@
 #include "framework/System.h"
 #include "shell/Langues.h"
 #include "shell/MakerAddresses.h"
+#include "shell/Opening.h"
 #include "shell/Pictures.h"
 
 namespace {
@@ -85,7 +86,7 @@ void Fapropos::unhighlight(Label& link) {
 }
 
 bool Fapropos::StaticText4_MouseDown(int, int) {
-    ShowURL(MakerMailURL);
+    ShowURLOrSaySo(MakerMailURL);
     return false;
 }
 
@@ -100,7 +101,7 @@ void Fapropos::StaticText5_MouseEnter() {
 }
 
 bool Fapropos::StaticText5_MouseDown(int, int) {
-    ShowURL(Langues::LSITE());
+    ShowURLOrSaySo(Langues::LSITE());
     instance().Visible = true;
     return false;
 }

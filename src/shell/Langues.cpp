@@ -160,6 +160,10 @@ std::string LMSGElementIllisibleEnPlace() {
     return GetLocalizedString("Langues.LMSGElementIllisibleEnPlace",
                               "Un élément illisible occupe la place du fichier « Quillobanks2prefs ».", "");
 }
+std::string LMSGOuvertureImpossible() {
+    return GetLocalizedString("Langues.LMSGOuvertureImpossible",
+                              "Le système n'a trouvé aucune application pour ouvrir :", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

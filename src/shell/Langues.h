@@ -49,6 +49,7 @@ std::string LMSGFichierEndommageGarde();
 std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
 std::string LMSGElementIllisibleEnPlace();
+std::string LMSGOuvertureImpossible();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

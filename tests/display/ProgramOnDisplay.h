@@ -204,12 +204,57 @@ class ProgramOnDisplay : public ::testing::Test {
         XSync(display, False);
     }
 
+    // Whether one of the program's help tags (a tooltip window) is on screen.
+    bool helpTagShown() const {
+        ::Window rootWindow = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, desktop->root(), &rootWindow, &parent, &children, &count)) return false;
+        const std::vector<::Window> tops(children, children + count);
+        if (children != nullptr) XFree(children);
+        const Atom tooltip = desktop->atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+        return std::ranges::any_of(tops, [&](::Window window) {
+            return cardinal(window, "_NET_WM_PID") == program && desktop->viewable(window) &&
+                   atomProperty(window, "_NET_WM_WINDOW_TYPE") == tooltip;
+        });
+    }
+
     fs::path root;
     std::optional<x11test::PrivateXServer> server;
     Display* display = nullptr;
     std::optional<x11test::Desktop> desktop;
     pid_t program = 0;
     std::vector<pid_t> others;
+
+    // A window's property of one item; nothing (or 0) when it is absent.
+    Atom atomProperty(::Window window, const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_ATOM, &type, &format,
+                               &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return 0;
+        const Atom value = count == 1 ? *reinterpret_cast<const Atom*>(data) : 0;
+        XFree(data);
+        return value;
+    }
+
+    std::optional<long> cardinal(::Window window, const char* property) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
+                               &format, &count, &remaining, &data) != Success ||
+            data == nullptr)
+            return std::nullopt;
+        const std::optional<long> value =
+            count == 1 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
+        XFree(data);
+        return value;
+    }
 
   private:
     pid_t spawn(const char* executable, const std::vector<std::string>& arguments) const {
@@ -243,21 +288,6 @@ class ProgramOnDisplay : public ::testing::Test {
         std::vector<::Window> windows(items, items + count);
         XFree(data);
         return windows;
-    }
-
-    std::optional<long> cardinal(::Window window, const char* property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, remaining = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
-                               &format, &count, &remaining, &data) != Success ||
-            data == nullptr)
-            return std::nullopt;
-        const std::optional<long> value =
-            count == 1 ? std::optional<long>(*reinterpret_cast<const long*>(data)) : std::nullopt;
-        XFree(data);
-        return value;
     }
 };
 

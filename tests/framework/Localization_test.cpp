@@ -79,12 +79,14 @@ class CatalogueFolder : public testing::Test {
 
 TEST_F(CatalogueFolder, ReadsTheFileOfTheLanguage) {
     EXPECT_EQ(Catalogue::load(folder, "en").lookup("Langues.LMCouper", "Couper"), "Cut");
+    EXPECT_EQ(Catalogue::load(folder, "en").language(), "en");
 }
 
 TEST_F(CatalogueFolder, FallsBackToTheDefaultsWithoutACatalogue) {
     EXPECT_EQ(Catalogue::load(folder, "de").lookup("Langues.LMCouper", "Couper"), "Couper");
     EXPECT_EQ(Catalogue::load(folder, "").lookup("Langues.LMCouper", "Couper"), "Couper");
     EXPECT_EQ(Catalogue::load(folder / "missing", "en").lookup("Langues.LMCouper", "Couper"), "Couper");
+    EXPECT_EQ(Catalogue::load(folder, "de").language(), "") << "the French defaults";
 }
 
 struct LocaleCase {

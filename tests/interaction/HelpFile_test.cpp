@@ -67,6 +67,19 @@ TEST_F(HelpFileTest, APressOnTheHelpLabelOpensTheHelpFile) {
     EXPECT_TRUE(harness.platform().alerts.empty());
 }
 
+TEST_F(HelpFileTest, AHelpFileTheSystemCannotOpenIsToldAndChangesNothingElse) {
+    const fs::path file = bundleWithHelp(root_ / "cwd");
+    FPR& w = open(ColourThreeStore());
+    harness.platform().openingFails = true;
+    harness.clickOn(w.LabelAide());
+    EXPECT_EQ(
+        harness.platform().alerts,
+        std::vector<std::string>{"Le système n'a trouvé aucune application pour ouvrir :\r" + file.string()});
+    EXPECT_FALSE(w.msgencours);
+    EXPECT_EQ(w.EtatHT, 1);
+    EXPECT_TRUE(w.FprSensible);
+}
+
 TEST_F(HelpFileTest, AMissingHelpFileIsToldAndChangesNothingElse) {
     FPR& w = open(ColourThreeStore());
     harness.clickOn(w.LabelAide());

@@ -100,7 +100,7 @@ TEST_F(QtServices, TheColourPickerReturnsTheChosenColourOrNothing) {
     });
     EXPECT_TRUE(SelectColor(colour, "Couleur du nom"));
     EXPECT_EQ(colour, Color(200, 100, 50));
-    EXPECT_EQ(title, "Couleur du nom");
+    EXPECT_EQ(title, QString::fromUtf8("Sélectionner une couleur")) << "Qt's own title, in French here";
 
     whenModalDialog([](QWidget& w) { static_cast<QColorDialog&>(w).reject(); });
     EXPECT_FALSE(SelectColor(colour, "Couleur"));

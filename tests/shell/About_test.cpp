@@ -60,6 +60,14 @@ TEST_F(About, TheMailLinkLiesAboveTheCreditWhereTheyOverlap) {
     EXPECT_EQ(urls(), std::vector<std::string>{"mailto:support@example.org"});
 }
 
+TEST_F(About, ALinkTheSystemCannotOpenIsToldWithItsAddress) {
+    h().platform().openingFails = true;
+    h().clickOn(about().control<Label>("StaticText5"));
+    EXPECT_EQ(h().platform().alerts,
+              std::vector<std::string>{"Le système n'a trouvé aucune application pour ouvrir :\r" +
+                                       Langues::LSITE()});
+}
+
 TEST_F(About, ClicksOutsideTheLinksDoNothing) {
     for (const char* name : {"Canvas1", "StaticText1", "StaticText2", "StaticText3"}) {
         const Control& c = *about().controlByName(name);

@@ -71,6 +71,7 @@ const Constant constants[] = {
     {"LHCanvasMiniAE", Langues::LHCanvasMiniAE},
     {"LAideaQuillobankshtml", Langues::LAideaQuillobankshtml},
     {"LFlefichieraideestintrouvable", Langues::LFlefichieraideestintrouvable},
+    {"LMSGOuvertureImpossible", Langues::LMSGOuvertureImpossible},
     {"LSITE", Langues::LSITE},
 };
 

@@ -1,5 +1,6 @@
 #include "HeadlessPlatform.h"
 
+#include "framework/EventLoop.h"
 #include "framework/Window.h"
 
 #include <stdexcept>
@@ -42,4 +43,14 @@ std::optional<Color> HeadlessPlatform::selectColor(const std::string& prompt, Co
     auto answer = std::move(colorAnswers.front());
     colorAnswers.pop_front();
     return answer(request);
+}
+
+void HeadlessPlatform::showURL(const std::string& url, std::function<void()> failed) {
+    urls.push_back(url);
+    if (openingFails && failed) EventLoop::instance().post(std::move(failed));
+}
+
+void HeadlessPlatform::openDocument(const std::string& path, std::function<void()> failed) {
+    documents.push_back(path);
+    if (openingFails && failed) EventLoop::instance().post(std::move(failed));
 }

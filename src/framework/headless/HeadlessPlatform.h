@@ -53,8 +53,8 @@ public:
     void runScript(int id, const std::vector<ScriptParameter>& parameters) override {
         scripts.push_back({id, parameters});
     }
-    void showURL(const std::string& url) override { urls.push_back(url); }
-    void openDocument(const std::string& path) override { documents.push_back(path); }
+    void showURL(const std::string& url, std::function<void()> failed) override;
+    void openDocument(const std::string& path, std::function<void()> failed) override;
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
 
@@ -66,6 +66,8 @@ public:
     KeyState heldKeys;
     bool buttonDown = false;
     Point pointer;
+    // The system has no application that opens documents or URLs.
+    bool openingFails = false;
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;

@@ -33,9 +33,7 @@ class CopyDrag : public ProgramOnDisplay {
 TEST_F(CopyDrag, WithCtrlHeldAPlateIsCopiedOntoAnotherAndThePaletteStaysWhereItIs) {
     PlateStore prepared = LockedColourThree();
     prepared.Etatcadenas[3] = 0;
-    prepare(prepared);
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = startWith(prepared);
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
     const ContentArea before = contentOf(palette);

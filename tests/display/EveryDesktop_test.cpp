@@ -32,9 +32,7 @@ class EveryDesktop : public ProgramOnDisplay {
 TEST_F(EveryDesktop, ThePaletteStaysInSightWhenTheUserSwitchesDesktops) {
     PlateStore store = FirstStartStore();
     store.NePas = true;
-    prepare(store);
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = startWith(store);
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_GE(cardinal(desktop->root(), "_NET_NUMBER_OF_DESKTOPS").value_or(0), 3);
     EXPECT_TRUE(x11test::waitUntil([&] { return onEveryDesktop(palette); }));

@@ -10,9 +10,7 @@ class HeightSnap : public ProgramOnDisplay {};
 TEST_F(HeightSnap, AResizeFromOutsideSettlesOnWholeRowsAndIsSaved) {
     PlateStore store = FirstStartStore();
     store.NePas = true;
-    prepare(store);
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = startWith(store);
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 6 * 30 + 40; }));
 

@@ -16,9 +16,7 @@ class HelpTags : public ProgramOnDisplay {
         EXPECT_TRUE(desktop->activate(other));
         PlateStore store = FirstStartStore();
         store.NePas = true;
-        prepare(store);
-        launch();
-        const ::Window palette = waitForPalette();
+        const ::Window palette = startWith(store);
         // The start is over once the program has handed the front back.
         std::this_thread::sleep_for(1500ms);
         return palette;

@@ -23,9 +23,7 @@ class PaletteLook : public ProgramOnDisplay {};
 
 TEST_F(PaletteLook, DrawsTheStoredColourItsTabsRowsAndPadlock) {
     const PlateStore store = LockedColourThree();
-    prepare(store);
-    launch();
-    const ::Window palette = waitForPalette();
+    const ::Window palette = startWith(store);
     ASSERT_NE(palette, 0u) << "no palette on screen";
     const Color background = store.CouleurA[3];
     const Color tint = LightTint(background);

@@ -13,9 +13,7 @@ class PasteIntoOtherApplication : public ProgramOnDisplay {
         store.NePas = true;
         store.nom[1] = "Adresse";
         store.texteacopier[1] = text;
-        prepare(store);
-        launch();
-        return waitForPalette();
+        return startWith(store);
     }
 
     void clickThePlate(::Window palette) const { clickAt(palette, 95, 50); }

@@ -127,6 +127,13 @@ class ProgramOnDisplay : public ::testing::Test {
         return title;
     }
 
+    // Starts the program on `store` and waits for its palette; 0 when it did not show.
+    ::Window startWith(const PlateStore& store) {
+        prepare(store);
+        launch();
+        return waitForPalette();
+    }
+
     // The palette on screen, found by its title; 0 when it did not show within the time.
     ::Window waitForPalette(std::chrono::milliseconds within = 20s) const {
         ::Window palette = 0;

@@ -104,18 +104,25 @@ class Desktop {
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
     }
 
-    // What the user's click on another application's window does.
+    // What the user's click on another application's window does. On a loaded machine the window manager
+    // may still be finishing an earlier focus change (a window just mapped) and take the front away again:
+    // the front counts as given once it stays put for a moment.
     bool activate(Window window) {
         if (!waitUntil([&] { return managed(window); })) return false;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = 2;
-        XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-        XFlush(display_);
-        return waitUntil([&] { return active() == window && focus() == window; });
+        const auto inFront = [&] { return active() == window && focus() == window; };
+        return waitUntil([&] {
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = window;
+            event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = 2;
+            XSendEvent(display_, root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+            XFlush(display_);
+            if (!waitUntil(inFront, std::chrono::seconds(1))) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            return inFront();
+        });
     }
 
     // The keys typed into the window within the time; stops once `last` has been released.

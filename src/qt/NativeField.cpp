@@ -105,6 +105,7 @@ void NativeField::sync() {
 
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
         edit->setReadOnly(a.ReadOnly);
+        edit->setTabChangesFocus(!a.AcceptTabs);
         edit->setFrameShape(a.Border ? QFrame::StyledPanel : QFrame::NoFrame);
         edit->setVerticalScrollBarPolicy(a.ScrollbarVertical ? Qt::ScrollBarAsNeeded
                                                              : Qt::ScrollBarAlwaysOff);

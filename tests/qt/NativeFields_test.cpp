@@ -64,6 +64,18 @@ TEST_F(NativeFields, TypingWritesTheModelAndKeyDownSeesEachKeyOnce) {
     EXPECT_EQ(editor.log, (Log{"key a", "text a", "key b", "text ab", "key w"}));
 }
 
+TEST_F(NativeFields, TabMovesOnFromAFieldThatTakesNoTabs) {
+    SampleEditor& editor = shownEditor();
+    ASSERT_FALSE(editor.text->AcceptTabs.get());
+    editor.text->SetFocus();
+    QPlainTextEdit* field = textField(editor);
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    QTest::keyClicks(field, "a");
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_EQ(editor.text->Text.get(), "a");
+    EXPECT_FALSE(field->hasFocus());
+}
+
 TEST_F(NativeFields, EscapeAndReturnBelongToTheWindowWhateverHasTheFocus) {
     SampleEditor& editor = shownEditor();
     editor.text->SetFocus();

@@ -1,6 +1,5 @@
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
-#include "framework/System.h"
 #include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
@@ -8,6 +7,7 @@
 #include "store/FirstStartContents.h"
 #include "store/OpeningQuestions.h"
 #include "store/PreferenceFile.h"
+#include "store/StoreQuestions.h"
 
 #include <iostream>
 #include <optional>
@@ -27,8 +27,7 @@ void FPR::Chargercontenu() {
     std::cerr << "Quillobanks: preference file refused, " << load.reason << "; "
               << (load.movedTo ? "moved to " + load.movedTo->path().string() : std::string("left in place"))
               << '\n';
-    TellWhileOpening(*this,
-                     load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde());
+    TellInFront(*this, load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde());
 }
 
 namespace {
@@ -47,14 +46,6 @@ std::optional<std::string> Save(const PlateStore& store) {
     return Langues::LMSGEnregistrementImpossible() + "\r\r" + save.error.message() + " (" +
            file.path().string() + ")";
 }
-
-// In front, with the palette holding still as for a question.
-void Tell(FPR& palette, const std::string& text) {
-    ActiverApp({std::string("Quillobanks")});
-    palette.msgencours = true;
-    MsgBox(text);
-    palette.msgencours = false;
-}
 } // namespace
 
 // The program is about to quit: the user hears of a failure before it ends, unless the session is ending
@@ -63,7 +54,7 @@ void FPR::Sauvegardercontenu() {
     const std::optional<std::string> failure = Save(*this);
     const Application* app = Application::current();
     const bool sessionEnding = app != nullptr && app->sessionEnding();
-    if (failure && !sessionEnding) Tell(*this, *failure);
+    if (failure && !sessionEnding) TellInFront(*this, *failure);
 }
 
 void FPR::Contenumodifie() {
@@ -84,6 +75,6 @@ void FPR::Sauvegarderenfond() {
     }
     if (echecsignale) return;
     echecsignale = true;
-    Tell(*this, *failure);
+    TellInFront(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});
 }

@@ -1,9 +1,23 @@
 #include "store/StoreQuestions.h"
 
 #include "framework/MessageDialog.h"
+#include "framework/System.h"
 #include "framework/Timer.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
+
+void BringPaletteForward(FPR& palette) {
+    palette.Visible = true;
+    ActiverApp({std::string("Quillobanks")});
+}
+
+void TellInFront(FPR& palette, const std::string& text) {
+    BringPaletteForward(palette);
+    palette.msgencours = true;
+    MsgBox(text);
+    palette.Timer11().Arm(Timer::ModeSingle, 1);
+}
 
 bool AskClearingSoon(FPR& palette, MessageDialog& question) {
     palette.msgencours = true;

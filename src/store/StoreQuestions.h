@@ -4,6 +4,13 @@
 class FPR;
 class MessageDialog;
 
+// Shows the palette and brings the program to the front, so that what the store asks or tells is seen.
+void BringPaletteForward(FPR& palette);
+
+// A plain alert with the palette forward and msgencours up; the flag goes down through Timer11 once the
+// handler has returned.
+void TellInFront(FPR& palette, const std::string& text);
+
 // Shows `question` with msgencours up; the flag goes down through Timer11 once the handler has returned.
 // True when the action button was pressed.
 bool AskClearingSoon(FPR& palette, MessageDialog& question);

@@ -1,6 +1,5 @@
 #include "framework/FolderItem.h"
 
-#include "framework/FolderListing.h"
 #include "framework/MountBoundRemoval.h"
 
 #include <algorithm>
@@ -69,14 +68,6 @@ bool FolderItem::Directory() const {
 bool FolderItem::IsSymlink() const {
     std::error_code ec;
     return fs::is_symlink(path_, ec);
-}
-
-int FolderItem::Count() const {
-    return FolderListing(*this).Count();
-}
-
-std::optional<FolderItem> FolderItem::Item(int index) const {
-    return FolderListing(*this).Item(index);
 }
 
 bool FolderItem::Delete() const {

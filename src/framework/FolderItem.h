@@ -27,11 +27,6 @@ public:
     bool Directory() const;
     bool IsSymlink() const;
 
-    // The folder's items sorted by the bytes of their names; Item is 1-based. Each call reads the folder
-    // anew: to go through its items, take one FolderListing.
-    int Count() const;
-    std::optional<FolderItem> Item(int index) const;
-
     // Removes a file, a link (never its target) or a folder with its contents, but nothing on another
     // mount (see RemoveWithinItsMount); true when the item is gone.
     bool Delete() const;

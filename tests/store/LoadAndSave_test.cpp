@@ -1,4 +1,5 @@
 #include "OldFiles.h"
+#include "framework/FolderListing.h"
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
@@ -37,8 +38,9 @@ class LoadAndSave : public PaletteTest {
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (int i = 1; i <= folder().Count(); ++i)
-            names.push_back(folder().Item(i)->Name());
+        const FolderListing listing(folder());
+        for (int i = 1; i <= listing.Count(); ++i)
+            names.push_back(listing.Item(i)->Name());
         return names;
     }
     bool BroughtToTheFront() {
@@ -124,7 +126,7 @@ TEST_F(LoadAndSave, DamagedFileThatCannotBeSetAsideIsNeverSavedOver) {
     w.nom[1] = "changed";
     w.Sauvegardercontenu();
     EXPECT_EQ(Contents(kPreferenceFileName), "junk");
-    EXPECT_EQ(folder().Count(), 1001);
+    EXPECT_EQ(FolderListing(folder()).Count(), 1001);
 }
 
 TEST_F(LoadAndSave, PreviousVersionIsOfferedWithThePaletteInFrontAndMigratedWhenAccepted) {

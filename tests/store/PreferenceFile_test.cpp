@@ -1,5 +1,7 @@
 #include "store/PreferenceFile.h"
 
+#include "framework/FolderListing.h"
+
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
@@ -31,8 +33,9 @@ class PreferenceFileTest : public ::testing::Test {
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (int i = 1; i <= folder.Count(); ++i)
-            names.push_back(folder.Item(i)->Name());
+        const FolderListing listing(folder);
+        for (int i = 1; i <= listing.Count(); ++i)
+            names.push_back(listing.Item(i)->Name());
         return names;
     }
 
@@ -58,7 +61,7 @@ TEST_F(PreferenceFileTest, SavedStoreLoadsBackAndSavesTheSameBytes) {
     EXPECT_EQ(Stored(store), saved);
 
     ASSERT_TRUE(SavePreferenceFile(nested, FirstStartStore()));
-    EXPECT_EQ(nested.Count(), 1);
+    EXPECT_EQ(FolderListing(nested).Count(), 1);
     EXPECT_EQ(Stored(FirstStartStore()).size(), fs::file_size(nested.Child(kPreferenceFileName).path()));
 }
 

@@ -5,7 +5,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
-  qt6-base-dev qt6-translations-l10n libx11-dev libxtst-dev libxi-dev
+  qt6-base-dev qt6-translations-l10n libx11-dev libx11-xcb-dev libxtst-dev libxi-dev
   xdg-utils
   xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm
 )

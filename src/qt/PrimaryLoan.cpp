@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMimeData>
 
 // Xlib's macros (None, Bool, Status) must come after Qt's headers.
 #include "x11/Events.h"
@@ -15,6 +16,15 @@
 namespace {
 // A terminal that does not ask (its keys bound otherwise) does not keep the user's selection away longer.
 constexpr int kLongestLoanMs = 3000;
+
+// The text in every format terminals ask for. Qt offers text/plain also as UTF8_STRING, STRING and TEXT;
+// the VTE engine and kitty ask first for text/plain;charset=utf-8, which Qt offers only when it is given.
+QMimeData* lentText(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
+}
 } // namespace
 
 PrimaryLoan::PrimaryLoan() {
@@ -37,7 +47,7 @@ bool PrimaryLoan::lend(unsigned long window) {
     }
     const x11::Connection& x = xConnection();
     borrower_ = x.clientOf(window);
-    clipboard->setText(clipboard->text(QClipboard::Clipboard), QClipboard::Selection);
+    clipboard->setMimeData(lentText(clipboard->text(QClipboard::Clipboard)), QClipboard::Selection);
     // The server refuses us when another client took PRIMARY after the time of our last event; the
     // terminal would paste that client's text.
     if (!x11::primaryIsOurs(x)) {
@@ -55,12 +65,12 @@ bool PrimaryLoan::nativeEventFilter(const QByteArray& eventType, void* message, 
     const x11::Event event = x11::decode(x, message);
     const auto* request = std::get_if<x11::SelectionRequested>(&event);
     if (!request) return false;
-    // The list of formats comes before the text; the request of another client (a clipboard manager)
-    // is not the paste.
+    // The list of formats, a format that is not text, and the request of another client (a clipboard
+    // manager) are not the paste.
     if (request->selection != XA_PRIMARY || x.clientOf(request->requestor) != borrower_ ||
-        request->target == x.atoms().targets || request->target == x.atoms().timestamp)
+        !x11::asksForText(x, request->target))
         return false;
-    // Once Qt has answered this one.
+    // Once Qt has given the terminal the text.
     giveBackTimer_.start(0);
     return false;
 }

@@ -19,9 +19,11 @@ struct Atoms {
     Atom netWmState = None;
     Atom netWmStateSticky = None;
 
-    // Selections (ICCCM).
-    Atom targets = None;
-    Atom timestamp = None;
+    // The text formats terminals ask a selection for (ICCCM, and the MIME type of newer toolkits).
+    Atom utf8String = None;
+    Atom text = None;
+    Atom textPlain = None;
+    Atom textPlainUtf8 = None;
 };
 
 } // namespace x11

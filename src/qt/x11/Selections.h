@@ -10,4 +10,8 @@ namespace x11 {
 // every claim sent before.
 bool primaryIsOurs(const Connection& x);
 
+// Whether a selection request asks for text: UTF8_STRING, STRING, TEXT, text/plain or
+// text/plain;charset=utf-8.
+bool asksForText(const Connection& x, Atom target);
+
 } // namespace x11

@@ -2,6 +2,8 @@
 // that has the keyboard focus, which keeps it.
 #include "ProgramOnDisplay.h"
 
+#include <cctype>
+
 namespace display {
 namespace {
 
@@ -134,6 +136,60 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PasteIntoATerminal,
                          [](const auto& info) {
                              std::string name = info.param.executable;
                              std::erase(name, '-');
+                             return name;
+                         });
+
+// A terminal may try formats the owner does not have before one it has, as kitty and the VTE engine do
+// (text/plain;charset=utf-8 first, then UTF8_STRING). PRIMARY lists every text format, keeps the plate's
+// text through the refusals and gives it in the format the terminal settles on: STRING and TEXT in
+// Latin-1, as the selection conventions have it.
+struct AskedFormat {
+    const char* format;
+    std::string expected;
+
+    friend void PrintTo(const AskedFormat& asked, std::ostream* out) { *out << asked.format; }
+};
+
+class PrimaryForATerminal : public PasteIntoOtherApplication,
+                            public testing::WithParamInterface<AskedFormat> {};
+
+TEST_P(PrimaryForATerminal, HoldsThePlateUntilTheTerminalHasItInItsFormat) {
+    const ::Window palette = launchWithPlate("Caf\xC3\xA9 cr\xC3\xA8me");
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    const std::string selected = "mots choisis";
+    const fs::path other = root / "other";
+    fs::create_directories(other);
+    ASSERT_NE(waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {other.string(), selected})), 0u);
+    ASSERT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }));
+
+    const fs::path answers = root / "terminal";
+    fs::create_directories(answers);
+    const ::Window terminal = waitForWindowOf(startOther(
+        QB_PASTE_TARGET_EXECUTABLE, {answers.string(), "--asks", "TARGETS", "image/png", GetParam().format}));
+    ASSERT_NE(terminal, 0u);
+    ASSERT_TRUE(desktop->activate(terminal));
+
+    clickThePlate(palette);
+    ASSERT_TRUE(x11test::waitUntil([&] { return fs::exists(answers / "answer-3"); }, 10s));
+    const std::string offered = ReadFile(answers / "answer-1");
+    for (const char* format : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"})
+        EXPECT_NE(offered.find(std::string(format) + "\n"), std::string::npos) << format << " is not offered";
+    EXPECT_EQ(ReadFile(answers / "answer-2"), "") << "a format that is not text is refused";
+    EXPECT_EQ(ReadFile(answers / "answer-3"), GetParam().expected);
+    EXPECT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }))
+        << "PRIMARY holds " << testing::PrintToString(selectionText("PRIMARY").value_or("(nothing)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PrimaryForATerminal,
+                         testing::Values(AskedFormat{"UTF8_STRING", "Caf\xC3\xA9 cr\xC3\xA8me"},
+                                         AskedFormat{"text/plain;charset=utf-8", "Caf\xC3\xA9 cr\xC3\xA8me"},
+                                         AskedFormat{"text/plain", "Caf\xC3\xA9 cr\xC3\xA8me"},
+                                         AskedFormat{"STRING", "Caf\xE9 cr\xE8me"},
+                                         AskedFormat{"TEXT", "Caf\xE9 cr\xE8me"}),
+                         [](const auto& info) {
+                             std::string name = info.param.format;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 

@@ -5,9 +5,9 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev
-  qt6-base-dev qt6-translations-l10n libx11-dev libxtst-dev libxi-dev
+  qt6-base-dev qt6-translations-l10n libx11-dev libx11-xcb-dev libxtst-dev libxi-dev
   xdg-utils
-  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm
+  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm xfce4-terminal kitty
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,43 +5,25 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
+#include <QMimeData>
 
-#include <xcb/xcb.h>
+// Xlib's macros (None, Bool, Status) must come after Qt's headers.
+#include "x11/Events.h"
+#include "x11/Selections.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <variant>
 
 namespace {
 // A terminal that does not ask (its keys bound otherwise) does not keep the user's selection away longer.
 constexpr int kLongestLoanMs = 3000;
 
-xcb_connection_t* connection() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The windows a client makes share the bits of their ids outside the server's resource id mask.
-std::uint32_t clientOf(std::uint32_t resource) {
-    return resource & ~xcb_get_setup(connection())->resource_id_mask;
-}
-
-xcb_atom_t atom(const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection(), 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection(), cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// The owner's answer also means that the server has handled our claim.
-bool primaryIsOurs() {
-    xcb_connection_t* x = connection();
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> reply(
-        xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, XCB_ATOM_PRIMARY), nullptr), &std::free);
-    return reply && reply->owner != XCB_WINDOW_NONE &&
-           clientOf(reply->owner) == clientOf(xcb_get_setup(x)->resource_id_base);
+// The text in every format terminals ask for. Qt offers text/plain also as UTF8_STRING, STRING and TEXT;
+// the VTE engine and kitty ask first for text/plain;charset=utf-8, which Qt offers only when it is given.
+QMimeData* lentText(const QString& text) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
 }
 } // namespace
 
@@ -63,11 +45,12 @@ bool PrimaryLoan::lend(unsigned long window) {
         userSelection_ = clipboard->text(QClipboard::Selection);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    borrower_ = clientOf(static_cast<std::uint32_t>(window));
-    clipboard->setText(clipboard->text(QClipboard::Clipboard), QClipboard::Selection);
+    const x11::Connection& x = xConnection();
+    borrower_ = x.clientOf(window);
+    clipboard->setMimeData(lentText(clipboard->text(QClipboard::Clipboard)), QClipboard::Selection);
     // The server refuses us when another client took PRIMARY after the time of our last event; the
     // terminal would paste that client's text.
-    if (!primaryIsOurs()) {
+    if (!x11::primaryIsOurs(x)) {
         endLoan();
         return false;
     }
@@ -78,17 +61,16 @@ bool PrimaryLoan::lend(unsigned long window) {
 // Sees the requests before Qt answers them.
 bool PrimaryLoan::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_SELECTION_REQUEST) return false;
-    const auto* request = static_cast<const xcb_selection_request_event_t*>(message);
-    // The list of formats comes before the text; the request of another client (a clipboard manager)
-    // is not the paste.
-    static const xcb_atom_t targets = atom("TARGETS");
-    static const xcb_atom_t timestamp = atom("TIMESTAMP");
-    if (request->selection != XCB_ATOM_PRIMARY || clientOf(request->requestor) != borrower_ ||
-        request->target == targets || request->target == timestamp)
+    const x11::Connection& x = xConnection();
+    const x11::Event event = x11::decode(x, message);
+    const auto* request = std::get_if<x11::SelectionRequested>(&event);
+    if (!request) return false;
+    // The list of formats, a format that is not text, and the request of another client (a clipboard
+    // manager) are not the paste.
+    if (request->selection != XA_PRIMARY || x.clientOf(request->requestor) != borrower_ ||
+        !x11::asksForText(x, request->target))
         return false;
-    // Once Qt has answered this one.
+    // Once Qt has given the terminal the text.
     giveBackTimer_.start(0);
     return false;
 }

@@ -7,7 +7,8 @@
 #include <optional>
 
 // A terminal pastes PRIMARY, the user's last selection, not the clipboard. For a paste into one, PRIMARY
-// is lent the clipboard's text until the terminal has fetched it; then the user's selection is put back.
+// is lent the clipboard's text until the terminal has been given it, in whichever text format it asks
+// for (or for a few seconds at most); then the user's selection is put back.
 class PrimaryLoan final : public QAbstractNativeEventFilter {
   public:
     PrimaryLoan();

@@ -30,18 +30,17 @@ std::vector<x11::WindowId> ourWindows() {
 } // namespace
 
 void ScriptRunner::run(int id) {
-    // The scripts talk to the server over their own connection: it must see what we asked for.
-    syncWithXServer();
+    const x11::Connection& x = xConnection();
     const std::vector<x11::WindowId> ours = ourWindows();
     switch (id) {
     case bringToFront:
-        x11::bringToFront(previous_, ours);
+        x11::bringToFront(x, previous_, ours);
         break;
     case paste:
-        x11::pasteClipboard(ours, [this](x11::WindowId terminal) { return primary_.lend(terminal); });
+        x11::pasteClipboard(x, ours, [this](x11::WindowId terminal) { return primary_.lend(terminal); });
         break;
     case handFrontBack:
-        x11::handFrontBack(previous_, ours);
+        x11::handFrontBack(x, previous_, ours);
         break;
     default:
         std::fprintf(stderr, "no script %d\n", id);

@@ -3,6 +3,11 @@
 // received to "pasted", and "in" or "out" to "focus" at every change of its keyboard focus. A second
 // argument is a text the user has selected in it: it owns PRIMARY with it until another client takes it
 // or asks for DELETE, which drops it as a selection tool does.
+//
+// With "--asks" and a list of formats after the folder, it is a terminal instead (WM_CLASS "kitty"): on
+// Shift+Insert it asks PRIMARY for those formats one after the other, as terminals try one format after
+// another, and writes each answer to "answer-N" (N from 1): the text, or for TARGETS the names of the
+// formats listed, one a line; an empty file when the owner refused.
 #include "TextProperty.h"
 
 #include <X11/Xatom.h>
@@ -13,6 +18,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,11 +26,33 @@ void append(const std::string& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::app) << bytes;
 }
 
+// The names of the atoms in a window's format-32 property, one a line.
+std::string TakeAtomNames(Display* display, Window window, Atom property) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    std::string names;
+    if (XGetWindowProperty(display, window, property, 0, 1024, True, XA_ATOM, &type, &format, &count,
+                           &remaining, &data) == Success &&
+        data != nullptr && format == 32) {
+        for (unsigned long i = 0; i < count; ++i) {
+            char* name = XGetAtomName(display, reinterpret_cast<const Atom*>(data)[i]);
+            if (name != nullptr) names += std::string(name) + "\n";
+            XFree(name);
+        }
+    }
+    if (data != nullptr) XFree(data);
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) return 2;
+    if (argc < 2) return 2;
     const std::string folder = argv[1];
+    const bool terminal = argc > 2 && std::string(argv[2]) == "--asks";
+    if (!terminal && argc > 3) return 2;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return 1;
 
@@ -38,6 +66,10 @@ int main(int argc, char** argv) {
     hints.flags = InputHint;
     hints.input = True;
     XSetWMHints(display, window, &hints);
+    if (terminal) {
+        XClassHint names{const_cast<char*>("kitty"), const_cast<char*>("kitty")};
+        XSetClassHint(display, window, &names);
+    }
     XSelectInput(display, window, KeyPressMask | FocusChangeMask);
     XMapWindow(display, window);
 
@@ -46,19 +78,41 @@ int main(int argc, char** argv) {
     const Atom received = XInternAtom(display, "QB_PASTED", False);
     const Atom targets = XInternAtom(display, "TARGETS", False);
     const Atom remove = XInternAtom(display, "DELETE", False);
-    std::string selected = argc == 3 ? argv[2] : "";
-    if (argc == 3) XSetSelectionOwner(display, XA_PRIMARY, window, CurrentTime);
+    std::vector<Atom> asked;
+    for (int i = 3; terminal && i < argc; ++i)
+        asked.push_back(XInternAtom(display, argv[i], False));
+    std::size_t answers = 0;
+    Time pasteTime = CurrentTime;
+    std::string selected = !terminal && argc == 3 ? argv[2] : "";
+    if (!terminal && argc == 3) XSetSelectionOwner(display, XA_PRIMARY, window, CurrentTime);
     for (;;) {
         XEvent event;
         XNextEvent(display, &event);
         switch (event.type) {
         case KeyPress:
-            if ((event.xkey.state & ControlMask) && XLookupKeysym(&event.xkey, 0) == XK_v)
+            if (terminal && (event.xkey.state & ShiftMask) && XLookupKeysym(&event.xkey, 0) == XK_Insert &&
+                !asked.empty()) {
+                answers = 0;
+                pasteTime = event.xkey.time;
+                XConvertSelection(display, XA_PRIMARY, asked.front(), received, window, pasteTime);
+            } else if (!terminal && (event.xkey.state & ControlMask) &&
+                       XLookupKeysym(&event.xkey, 0) == XK_v) {
                 XConvertSelection(display, clipboard, utf8, received, window, event.xkey.time);
+            }
             break;
         case SelectionNotify:
-            if (event.xselection.property != None)
+            if (terminal) {
+                const bool given = event.xselection.property != None;
+                const std::string answer = !given ? ""
+                                           : event.xselection.target == targets
+                                               ? TakeAtomNames(display, window, event.xselection.property)
+                                               : TakeTextProperty(display, window, event.xselection.property);
+                append(folder + "/answer-" + std::to_string(++answers), answer);
+                if (answers < asked.size())
+                    XConvertSelection(display, XA_PRIMARY, asked[answers], received, window, pasteTime);
+            } else if (event.xselection.property != None) {
                 append(folder + "/pasted", TakeTextProperty(display, window, event.xselection.property));
+            }
             break;
         case SelectionRequest: {
             const XSelectionRequestEvent& request = event.xselectionrequest;

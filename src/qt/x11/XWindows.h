@@ -1,6 +1,6 @@
 #pragma once
+#include "Connection.h"
 #include "X11Scripts.h"
-#include "XConnection.h"
 
 #include <span>
 #include <vector>
@@ -8,31 +8,25 @@
 // What the scripts need to know about windows, as the window manager (EWMH) and the server see them.
 namespace x11 {
 
-// The items of a format-32 property of the given type; empty when it is absent or of another kind.
-std::vector<unsigned long> property32(const XConnection& x, Window window, const char* name, Atom type);
-
 // True when an EWMH window manager is running and activates windows on request.
-bool windowManagerActivates(const XConnection& x);
-
-// _NET_ACTIVE_WINDOW; 0 when no window is active.
-Window activeWindow(const XConnection& x);
+bool windowManagerActivates(const Connection& x);
 
 // Mapped and shown; false for a window that no longer exists.
-bool isViewable(const XConnection& x, Window window);
+bool isViewable(const Connection& x, Window window);
 
 // The window or one of its ancestors is ours: listed in `ours`, or, with an empty list,
 // carrying this process's _NET_WM_PID.
-bool isOurs(const XConnection& x, Window window, std::span<const WindowId> ours);
+bool isOurs(const Connection& x, Window window, std::span<const WindowId> ours);
 
 // The window, or the nearest of its ancestors that names its application (WM_CLASS), belongs to a
 // terminal emulator.
-bool isTerminal(const XConnection& x, Window window);
+bool isTerminal(const Connection& x, Window window);
 
 // Our top-level windows in order of preference: `ours` as given, else those of the window
 // manager's client list that carry this process's _NET_WM_PID, topmost first.
-std::vector<Window> ownTopLevels(const XConnection& x, std::span<const WindowId> ours);
+std::vector<Window> ownTopLevels(const Connection& x, std::span<const WindowId> ours);
 
 // Asks the window manager to activate the window, as a direct user action would (source 2).
-void requestActivation(const XConnection& x, Window window);
+void requestActivation(const Connection& x, Window window);
 
 } // namespace x11

@@ -5,6 +5,7 @@
 
 #include "PrivateXServer.h"
 #include "XTestDesktop.h"
+#include "qt/x11/Connection.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -57,8 +58,11 @@ class X11Scripts : public testing::TestWithParam<Ownership> {
         ASSERT_TRUE(display_) << server_->name();
         desktop_.emplace(display_.get());
         ASSERT_TRUE(desktop_->waitForWindowManager()) << "openbox manages no window";
+        x_ = x11::Connection::open();
+        ASSERT_TRUE(x_);
     }
     void TearDown() override {
+        x_.reset();
         desktop_.reset();
         display_.reset();
     }
@@ -76,6 +80,7 @@ class X11Scripts : public testing::TestWithParam<Ownership> {
     std::optional<ScopedEnv> displayEnv_;
     DisplayPointer display_;
     std::optional<Desktop> desktop_;
+    std::unique_ptr<x11::Connection> x_;
     std::vector<x11::WindowId> ourIds_;
 };
 
@@ -85,11 +90,11 @@ TEST_P(X11Scripts, BringToFrontAndHandBackMoveTheFocusToUsAndBack) {
     ASSERT_TRUE(desktop_->activate(other));
 
     x11::PreviousFront previous;
-    EXPECT_TRUE(x11::bringToFront(previous, ours()));
+    EXPECT_TRUE(x11::bringToFront(*x_, previous, ours()));
     EXPECT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
     EXPECT_EQ(previous.window, other);
 
-    EXPECT_TRUE(x11::handFrontBack(previous, ours()));
+    EXPECT_TRUE(x11::handFrontBack(*x_, previous, ours()));
     EXPECT_TRUE(
         x11test::waitUntil([&] { return desktop_->active() == other && desktop_->focus() == other; }));
     EXPECT_TRUE(desktop_->viewable(palette)) << "hiding the program must leave the palette on screen";
@@ -101,9 +106,9 @@ TEST_P(X11Scripts, BringToFrontWhileInFrontKeepsTheRememberedWindow) {
     ASSERT_TRUE(desktop_->activate(other));
 
     x11::PreviousFront previous;
-    x11::bringToFront(previous, ours());
+    x11::bringToFront(*x_, previous, ours());
     ASSERT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
-    x11::bringToFront(previous, ours());
+    x11::bringToFront(*x_, previous, ours());
     EXPECT_EQ(previous.window, other);
 }
 
@@ -116,7 +121,7 @@ TEST_P(X11Scripts, BringToFrontSkipsOurWindowsThatAreNotShown) {
     ASSERT_TRUE(desktop_->activate(other));
 
     x11::PreviousFront previous;
-    EXPECT_TRUE(x11::bringToFront(previous, ours()));
+    EXPECT_TRUE(x11::bringToFront(*x_, previous, ours()));
     EXPECT_TRUE(x11test::waitUntil([&] { return desktop_->active() == shown; }));
 }
 
@@ -126,11 +131,11 @@ TEST_P(X11Scripts, HandFrontBackLeavesAnotherApplicationInFront) {
     const Window palette = openOurs();
     ASSERT_TRUE(desktop_->activate(first));
     x11::PreviousFront previous;
-    x11::bringToFront(previous, ours());
+    x11::bringToFront(*x_, previous, ours());
     ASSERT_TRUE(x11test::waitUntil([&] { return desktop_->active() == palette; }));
 
     ASSERT_TRUE(desktop_->activate(second)); // the user went on elsewhere
-    EXPECT_FALSE(x11::handFrontBack(previous, ours()));
+    EXPECT_FALSE(x11::handFrontBack(*x_, previous, ours()));
     EXPECT_EQ(desktop_->active(), second);
 }
 
@@ -139,11 +144,12 @@ TEST_P(X11Scripts, HandFrontBackDoesNothingWithoutAWindowToGoBackTo) {
     const Window palette = openOurs();
     ASSERT_TRUE(desktop_->activate(palette));
 
-    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{palette}, ours()))
+    EXPECT_FALSE(x11::handFrontBack(*x_, x11::PreviousFront{palette}, ours()))
         << "never hand the front to ourselves";
-    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{}, ours()));
+    EXPECT_FALSE(x11::handFrontBack(*x_, x11::PreviousFront{}, ours()));
     desktop_->close(other);
-    EXPECT_FALSE(x11::handFrontBack(x11::PreviousFront{other}, ours())) << "the remembered window is gone";
+    EXPECT_FALSE(x11::handFrontBack(*x_, x11::PreviousFront{other}, ours()))
+        << "the remembered window is gone";
     EXPECT_EQ(desktop_->active(), palette);
 }
 
@@ -175,7 +181,7 @@ TEST_P(X11Scripts, PasteTypesTheKeyTheFocusedApplicationPastesWith) {
 
         std::optional<x11::WindowId> lentFor;
         bool keysBeforeLending = false;
-        EXPECT_TRUE(x11::pasteClipboard(ours(), [&](x11::WindowId focused) {
+        EXPECT_TRUE(x11::pasteClipboard(*x_, ours(), [&](x11::WindowId focused) {
             lentFor = focused;
             keysBeforeLending = desktop_->keyDown(XK_Shift_L) || desktop_->keyDown(XK_Insert);
             return true;
@@ -211,7 +217,7 @@ TEST_P(X11Scripts, PasteSendsNothingIntoATerminalWhenPrimaryCannotBeLent) {
     openOurs();
     ASSERT_TRUE(desktop_->activate(terminal));
 
-    EXPECT_FALSE(x11::pasteClipboard(ours(), [](x11::WindowId) { return false; }));
+    EXPECT_FALSE(x11::pasteClipboard(*x_, ours(), [](x11::WindowId) { return false; }));
     EXPECT_TRUE(desktop_->keysTyped(terminal, 300ms, XK_Insert).empty());
 }
 
@@ -220,7 +226,7 @@ TEST_P(X11Scripts, PasteSendsNothingWhenTheFocusIsOurs) {
     const Window palette = openOurs();
     ASSERT_TRUE(desktop_->activate(palette));
 
-    EXPECT_FALSE(x11::pasteClipboard(ours()));
+    EXPECT_FALSE(x11::pasteClipboard(*x_, ours()));
     EXPECT_TRUE(desktop_->keysTyped(palette, 300ms).empty());
 }
 
@@ -239,7 +245,7 @@ TEST_P(X11Scripts, PasteWaitsUntilTheUserLetsGoOfShift) {
         XTestFakeKeyEvent(own.get(), shift, False, CurrentTime);
         XSync(own.get(), False);
     });
-    EXPECT_TRUE(x11::pasteClipboard(ours(), {}, 5s));
+    EXPECT_TRUE(x11::pasteClipboard(*x_, ours(), {}, 5s));
     user.join();
 
     const auto keys = desktop_->keysTyped(other);
@@ -259,7 +265,7 @@ TEST_P(X11Scripts, PasteGivesUpWhileAModifierStaysHeld) {
     XTestFakeKeyEvent(display, alt, True, CurrentTime);
     XSync(display, False);
 
-    EXPECT_FALSE(x11::pasteClipboard(ours(), {}, 100ms));
+    EXPECT_FALSE(x11::pasteClipboard(*x_, ours(), {}, 100ms));
     XTestFakeKeyEvent(display, alt, False, CurrentTime);
     XSync(display, False);
     const auto keys = desktop_->keysTyped(other, 300ms);
@@ -272,13 +278,9 @@ INSTANTIATE_TEST_SUITE_P(Ownership, X11Scripts, testing::Values(Ownership::ByPid
                              return info.param == Ownership::ByPid ? "ByPid" : "ByList";
                          });
 
-TEST(X11ScriptsWithoutDisplay, DoNothingAndReturn) {
+TEST(X11ConnectionWithoutDisplay, OpensNothing) {
     const ScopedEnv display("DISPLAY", ":4093");
-    x11::PreviousFront previous{42};
-    EXPECT_FALSE(x11::bringToFront(previous));
-    EXPECT_EQ(previous.window, 42u);
-    EXPECT_FALSE(x11::handFrontBack(previous));
-    EXPECT_FALSE(x11::pasteClipboard());
+    EXPECT_EQ(x11::Connection::open(), nullptr);
 }
 
 TEST(X11ScriptsWithoutWindowManager, LeaveTheFrontAloneButStillPaste) {
@@ -288,18 +290,20 @@ TEST(X11ScriptsWithoutWindowManager, LeaveTheFrontAloneButStillPaste) {
     DisplayPointer display(XOpenDisplay(nullptr));
     ASSERT_TRUE(display);
     Desktop desktop(display.get());
+    const auto x = x11::Connection::open();
+    ASSERT_TRUE(x);
     const Window other = desktop.open("other", 1);
     desktop.open("ours", getpid());
-    EXPECT_FALSE(x11::pasteClipboard()) << "with the focus following the pointer, the keys would reach us";
+    EXPECT_FALSE(x11::pasteClipboard(*x)) << "with the focus following the pointer, the keys would reach us";
     XSetInputFocus(display.get(), other, RevertToParent, CurrentTime);
     XSync(display.get(), False);
 
     x11::PreviousFront previous{other};
-    EXPECT_FALSE(x11::bringToFront(previous));
-    EXPECT_FALSE(x11::handFrontBack(previous));
+    EXPECT_FALSE(x11::bringToFront(*x, previous));
+    EXPECT_FALSE(x11::handFrontBack(*x, previous));
     EXPECT_EQ(desktop.focus(), other);
 
-    EXPECT_TRUE(x11::pasteClipboard());
+    EXPECT_TRUE(x11::pasteClipboard(*x));
     const KeyCode v = XKeysymToKeycode(display.get(), XK_v);
     const auto keys = desktop.keysTyped(other);
     EXPECT_TRUE(std::ranges::any_of(

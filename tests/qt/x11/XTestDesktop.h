@@ -99,6 +99,20 @@ class Desktop {
         return focus;
     }
 
+    // The keyboard focus is on the window or one of its children (GTK gives it to a child of its own).
+    bool focusIn(Window window) const {
+        for (Window w = focus(); w != 0 && w != PointerRoot && w != root();) {
+            if (w == window) return true;
+            Window rootWindow = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(display_, w, &rootWindow, &parent, &children, &count)) return false;
+            if (children) XFree(children);
+            w = parent;
+        }
+        return false;
+    }
+
     bool viewable(Window window) const {
         XWindowAttributes attributes{};
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
@@ -109,7 +123,7 @@ class Desktop {
     // the front counts as given once it stays put for a moment.
     bool activate(Window window) {
         if (!waitUntil([&] { return managed(window); })) return false;
-        const auto inFront = [&] { return active() == window && focus() == window; };
+        const auto inFront = [&] { return active() == window && focusIn(window); };
         return waitUntil([&] {
             XEvent event{};
             event.xclient.type = ClientMessage;

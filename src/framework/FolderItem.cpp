@@ -1,7 +1,5 @@
 #include "framework/FolderItem.h"
 
-#include "framework/MountBoundRemoval.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -68,11 +66,6 @@ bool FolderItem::Directory() const {
 bool FolderItem::IsSymlink() const {
     std::error_code ec;
     return fs::is_symlink(path_, ec);
-}
-
-bool FolderItem::Delete() const {
-    RemoveWithinItsMount(path_);
-    return !Exists();
 }
 
 const SafeWriteCalls& SafeWriteCalls::System() {

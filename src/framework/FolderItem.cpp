@@ -1,5 +1,8 @@
 #include "framework/FolderItem.h"
 
+#include "framework/Descriptor.h"
+#include "framework/MountBoundRemoval.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -66,6 +69,11 @@ bool FolderItem::Directory() const {
 bool FolderItem::IsSymlink() const {
     std::error_code ec;
     return fs::is_symlink(path_, ec);
+}
+
+bool FolderItem::Delete() const {
+    const Descriptor folder(::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && RemoveWithinItsMount(folder.get(), Name());
 }
 
 const SafeWriteCalls& SafeWriteCalls::System() {

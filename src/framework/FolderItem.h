@@ -27,6 +27,10 @@ public:
     bool Directory() const;
     bool IsSymlink() const;
 
+    // Removes a file, a link (never its target) or a folder with its contents, but nothing on another
+    // mount, from the folder that holds it now (see RemoveWithinItsMount); true when the item is gone.
+    bool Delete() const;
+
     const std::filesystem::path& path() const { return path_; }
 
 private:

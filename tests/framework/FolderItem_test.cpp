@@ -150,10 +150,10 @@ TEST_F(FolderItemTest, DeleteRemovesFilesFoldersAndLinksButNeverALinksTarget) {
     WriteFile(root / "file", "x");
     fs::create_symlink(root / "nowhere", root / "dangling");
 
-    const FolderListing listing{FolderItem(root)};
     for (const char* name : {"link", "folder", "file", "dangling", "missing"}) {
-        EXPECT_TRUE(listing.Delete(name)) << name;
-        EXPECT_FALSE(FolderItem(root).Child(name).Exists()) << name;
+        FolderItem item = FolderItem(root).Child(name);
+        EXPECT_TRUE(item.Delete()) << name;
+        EXPECT_FALSE(item.Exists()) << name;
     }
     EXPECT_EQ(ReadFile(root / "target/inner/kept"), "kept");
 }
@@ -183,7 +183,7 @@ TEST_F(FolderItemTest, DeleteNeverEntersAnotherMount) {
         if (!mount.refused().empty()) GTEST_SKIP() << mount.refused();
         WriteFile(mountPoint / "written-there", "kept");
 
-        EXPECT_FALSE(FolderListing(FolderItem(root / c.what)).Delete("deleted"));
+        EXPECT_FALSE(FolderItem(folder).Delete());
         EXPECT_EQ(ReadFile(mountPoint / "written-there"), "kept");
         if (c.kind == ScopedMount::Kind::Bind) {
             EXPECT_EQ(ReadFile(outside / "kept"), "kept");

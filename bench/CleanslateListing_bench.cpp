@@ -32,7 +32,7 @@ private:
 void ListingOfAPreferencesFolder(benchmark::State& state) {
     const PreferencesFolder folder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const std::vector<FolderItem> items = cleanslate::MatchingItems(FolderItem(folder.path()));
+        const std::vector<FolderItem> items = cleanslate::MatchingItems(FolderListing(FolderItem(folder.path())));
         std::vector<std::string> names;
         for (const FolderItem& item : items)
             names.push_back(item.Name());

@@ -56,7 +56,8 @@ void FPR::CreateControls() {
 }
 
 void FPR::Event_Open() {
-    p = MatchingItems(FolderItem::PreferencesFolder());
+    folder.emplace(FolderItem::PreferencesFolder());
+    p = MatchingItems(*folder);
     NombreFichiers = static_cast<int>(p.size());
     std::vector<std::string> names;
     for (const FolderItem& item : p)
@@ -75,7 +76,7 @@ void FPR::PushButton1_Action() {
         App<Cleanslate>().Quit();
         return;
     }
-    const std::vector<std::string> remaining = DeleteAll(p);
+    const std::vector<std::string> remaining = DeleteAll(*folder, p);
     if (remaining.empty()) {
         Label1().TextAlign = Label::AlignCenter;
         Label1().Top = DoneLabelTop(p.size());

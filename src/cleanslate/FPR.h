@@ -1,10 +1,12 @@
 #pragma once
 #include "framework/FolderItem.h"
+#include "framework/FolderListing.h"
 #include "framework/Label.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
+#include <optional>
 #include <vector>
 
 namespace cleanslate {
@@ -28,6 +30,8 @@ class FPR : public Window, public SingleInstance<FPR> {
     void PushButton1_Action();
     void PushButton2_Action();
 
+    // The Preferences folder as it was listed: the items are deleted in it, wherever its path leads by then.
+    std::optional<FolderListing> folder;
     // Every matching item, in the folder's order; all of them are deleted, however many.
     std::vector<FolderItem> p;
     int NombreFichiers = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/FolderItem.h"
+#include "framework/FolderListing.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +15,11 @@ inline constexpr std::string_view kPrefix = "Quillobanks";
 // may well belong to someone else.
 bool MatchesPrefix(std::string_view name);
 
-// The folder's items whose names begin with the prefix, in the folder's item order.
-std::vector<FolderItem> MatchingItems(const FolderItem& folder);
+// The listed folder's items whose names begin with the prefix, in the folder's item order.
+std::vector<FolderItem> MatchingItems(const FolderListing& folder);
 
-// Deletes every item (a link, never what it points to; a folder with its contents, but nothing on another
-// mount) and returns the names of those still there afterwards.
-std::vector<std::string> DeleteAll(const std::vector<FolderItem>& items);
+// Deletes every item from the listed folder (a link, never what it points to; a folder with its contents,
+// but nothing on another mount) and returns the names of those still there afterwards.
+std::vector<std::string> DeleteAll(const FolderListing& folder, const std::vector<FolderItem>& items);
 
 } // namespace cleanslate

@@ -1,5 +1,6 @@
 #include "framework/FolderItem.h"
 
+#include "framework/Descriptor.h"
 #include "framework/MountBoundRemoval.h"
 
 #include <algorithm>
@@ -71,8 +72,8 @@ bool FolderItem::IsSymlink() const {
 }
 
 bool FolderItem::Delete() const {
-    RemoveWithinItsMount(path_);
-    return !Exists();
+    const Descriptor folder(::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && RemoveWithinItsMount(folder.get(), Name());
 }
 
 const SafeWriteCalls& SafeWriteCalls::System() {

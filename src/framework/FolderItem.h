@@ -28,7 +28,7 @@ public:
     bool IsSymlink() const;
 
     // Removes a file, a link (never its target) or a folder with its contents, but nothing on another
-    // mount (see RemoveWithinItsMount); true when the item is gone.
+    // mount, from the folder that holds it now (see RemoveWithinItsMount); true when the item is gone.
     bool Delete() const;
 
     const std::filesystem::path& path() const { return path_; }

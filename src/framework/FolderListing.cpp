@@ -1,11 +1,14 @@
 #include "framework/FolderListing.h"
 
-#include <algorithm>
+#include "framework/FolderNames.h"
+#include "framework/MountBoundRemoval.h"
 
-FolderListing::FolderListing(const FolderItem& folder) : folder_(folder) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder.path(), ec), end; !ec && it != end; it.increment(ec))
-        names_.push_back(it->path().filename().string());
+#include <algorithm>
+#include <fcntl.h>
+
+FolderListing::FolderListing(const FolderItem& folder)
+    : folder_(folder), opened_(open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (opened_) names_ = ReadItemNames(opened_.get());
     std::sort(names_.begin(), names_.end());
 }
 
@@ -16,4 +19,8 @@ int FolderListing::Count() const {
 std::optional<FolderItem> FolderListing::Item(int index) const {
     if (index < 1 || index > Count()) return std::nullopt;
     return folder_.Child(names_[static_cast<std::size_t>(index - 1)]);
+}
+
+bool FolderListing::Delete(const std::string& name) const {
+    return opened_ && RemoveWithinItsMount(opened_.get(), name);
 }

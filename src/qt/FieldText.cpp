@@ -1,40 +1,13 @@
 #include "FieldText.h"
 
 #include "LineBreaks.h"
+#include "framework/Utf8.h"
 
 #include <algorithm>
 
 namespace {
 constexpr char32_t paragraphSeparator = 0x2029;
 constexpr char32_t replacementCharacter = 0xFFFD;
-
-// The length of the UTF-8 sequence that starts at `at`, with its code point in `code`; 0 when the
-// byte there starts none.
-std::size_t decode(const std::string& text, std::size_t at, char32_t& code) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 1;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    for (std::size_t i = at + 1; i < at + length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
 
 // The characters a text document starts a new paragraph at (the last two mark frames).
 bool breaksParagraph(char32_t code) {
@@ -46,8 +19,9 @@ bool breaksParagraph(char32_t code) {
 template <class Take> void forEachPiece(const std::string& text, FieldKind kind, Take take) {
     std::size_t at = 0;
     while (at < text.size()) {
-        char32_t code = replacementCharacter;
-        std::size_t length = decode(text, at, code);
+        const Utf8Character c = DecodeUtf8(std::string_view(text).substr(at));
+        char32_t code = c.code;
+        std::size_t length = c.length;
         if (length == 0) {
             length = 1;
             code = replacementCharacter;

@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <deque>
 #include <fstream>
+#include <fcntl.h>
 #include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cleanslate {
@@ -58,10 +61,9 @@ class CleanerTest : public ::testing::Test {
     void TearDown() override {
         mounts.clear();
         oldConfigHome ? setenv("XDG_CONFIG_HOME", oldConfigHome->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_directory() && !entry.is_symlink())
-                fs::permissions(entry.path(), fs::perms::owner_all);
-        fs::remove_all(root);
+        // The tools walk folders deeper than a path can name, and read-only ones, where std::filesystem fails.
+        const std::string remove = "chmod -R u+rwx " + root.string() + "; rm -rf --one-file-system " + root.string();
+        EXPECT_EQ(std::system(remove.c_str()), 0);
     }
 
     static void WriteFile(const fs::path& path) { std::ofstream(path) << "contents"; }
@@ -236,6 +238,116 @@ TEST_P(CleanerCases, ListsTheMatchingItemsAndDeletesExactlyThem) {
 
 INSTANTIATE_TEST_SUITE_P(PreferencesFolders, CleanerCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// The process's open-file limit for as long as the object lives; raised beyond the hard limit where
+// that is allowed (root), else as far as it goes.
+class FileLimit {
+  public:
+    explicit FileLimit(rlim_t limit) {
+        getrlimit(RLIMIT_NOFILE, &old_);
+        const rlimit wanted{limit, std::max(limit, old_.rlim_max)};
+        const rlimit allowed{std::min(limit, old_.rlim_max), old_.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &wanted) != 0) setrlimit(RLIMIT_NOFILE, &allowed);
+    }
+    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &old_); }
+    FileLimit(const FileLimit&) = delete;
+    FileLimit& operator=(const FileLimit&) = delete;
+
+  private:
+    rlimit old_{};
+};
+
+// A chain of `depth` folders named "d" under `top`, made level by level: its path is far longer than a
+// path may be. Every folder is open to all, so that another user can delete it; the deepest holds a file
+// and, when `readOnlyBottom`, cannot lose it.
+void MakeDeepFolder(const fs::path& top, int depth, bool readOnlyBottom) {
+    fs::create_directory(top);
+    fs::permissions(top, fs::perms::all);
+    int level = open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(level, 0);
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(mkdirat(level, "d", 0777), 0) << "at depth " << i;
+        const int next = openat(level, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(level);
+        ASSERT_GE(next, 0) << "at depth " << i;
+        ASSERT_EQ(fchmod(next, 0777), 0);
+        level = next;
+    }
+    close(openat(level, "file", O_CREAT | O_WRONLY | O_CLOEXEC, 0666));
+    if (readOnlyBottom) fchmod(level, 0555);
+    close(level);
+}
+
+struct DeepCase {
+    const char* what;
+    rlim_t openFiles;
+    bool readOnlyBottom;
+};
+
+void PrintTo(const DeepCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// Deep enough to overflow the stack of a walk that recurses once per level.
+constexpr int kDeep = 10000;
+
+const DeepCase kDeepCases[] = {
+    {"MoreDescriptorsThanLevels", 1 << 16, false},
+    {"FewDescriptors", 64, false},
+    {"ReadOnlyAtTheBottom", 1 << 16, true},
+};
+
+class DeepFolders : public CleanerTest, public ::testing::WithParamInterface<DeepCase> {};
+
+TEST_P(DeepFolders, AreDeletedWithFewDescriptorsOrNamedWhenTheyStay) {
+    const DeepCase& c = GetParam();
+    MakeDeepFolder(prefs / "Quillobanks deep", kDeep, c.readOnlyBottom);
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Other.conf"}});
+    ASSERT_EQ(w.Label1().Text.get(), ListingText({"Quillobanks deep", "Quillobanks2prefs"}));
+    {
+        const FileLimit limit(c.openFiles);
+        std::optional<Unprivileged> deleter;
+        if (c.readOnlyBottom && !deleter.emplace().held()) GTEST_SKIP() << "cannot give up root here";
+        h.clickOn(w.PushButton1());
+    }
+    if (c.readOnlyBottom) {
+        EXPECT_EQ(Left(), (std::set<std::string>{"Other.conf", "Quillobanks deep"}));
+        EXPECT_EQ(w.Label1().Text.get(), FailureText({"Quillobanks deep"}));
+    } else {
+        EXPECT_EQ(Left(), std::set<std::string>{"Other.conf"});
+        EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+    }
+    EXPECT_EQ(w.PushButton1().Caption.get(), "OK");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DeepFolders, ::testing::ValuesIn(kDeepCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Between the listing and the confirmation the listed folder is moved away, and a link to another
+// folder, or another folder, takes its path.
+class SwappedFolders : public CleanerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwappedFolders, DeletionStaysInTheFolderThatWasListed) {
+    const bool byLink = GetParam();
+    const fs::path other = root / "other";
+    fs::create_directories(other / "Quillobanks backups");
+    WriteFile(other / "Quillobanks2prefs");
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanks backups", Kind::Folder}});
+
+    const fs::path listed = root / "listed";
+    fs::rename(prefs, listed);
+    const fs::path kept = byLink ? other : prefs;
+    byLink ? fs::create_directory_symlink(other, prefs) : fs::rename(other, prefs);
+    h.clickOn(w.PushButton1());
+
+    EXPECT_TRUE(fs::is_regular_file(kept / "Quillobanks2prefs"));
+    EXPECT_TRUE(fs::is_directory(kept / "Quillobanks backups"));
+    EXPECT_TRUE(fs::is_empty(listed));
+    EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByLinkOrFolder, SwappedFolders, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Link" : "Folder"); });
 
 // A name may hold any byte but the slash: line breaks, terminal escapes, bytes that are not UTF-8.
 TEST_F(CleanerTest, EachItemTakesOneLineAndIsDeletedByItsRealName) {

@@ -7,7 +7,7 @@
 
 #include <X11/keysym.h>
 
-#include <thread>
+#include <vector>
 
 namespace display {
 namespace {
@@ -60,15 +60,29 @@ class EditorFields : public ProgramOnDisplay {
         XSync(display, False);
     }
 
+    // The field's pixels as they show now.
+    std::vector<Color> pixelsOf(::Window window, Field field) const {
+        const Screenshot shot = Screenshot::of(display, window);
+        std::vector<Color> pixels;
+        if (shot.width() == 0) return pixels;
+        const ContentArea& a = field.area;
+        for (int y = a.top; y < a.top + a.height; ++y)
+            for (int x = a.left; x < a.left + a.width; ++x)
+                pixels.push_back(shot.at(x, y));
+        return pixels;
+    }
+
     // A click in a field, then the caret to its end (End, Ctrl+End in the text) and one key typed there.
+    // The keys follow the click in the order the server got them, once the field has the focus: its caret
+    // blinks, so the field no longer looks as it did before the click.
     void typeAtTheEnd(::Window editor, Field field, KeySym key) const {
+        const std::vector<Color> before = pixelsOf(editor, field);
         clickAt(editor, field.area.left + field.area.width / 2, field.area.top + field.area.height / 2);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(x11test::waitUntil([&] { return pixelsOf(editor, field) != before; })) << "no caret";
         if (field.multiline) pressKey(XK_Control_L, true);
         typeKey(XK_End);
         if (field.multiline) pressKey(XK_Control_L, false);
         typeKey(key);
-        std::this_thread::sleep_for(300ms);
     }
 };
 

@@ -74,6 +74,11 @@ QImage screenshot(WindowWidget& widget) {
     return widget.screen()->grabWindow(widget.winId()).toImage();
 }
 
+// The first paint has reached the screen once the plate shows its fill.
+bool firstPaintShown(WindowWidget& widget) {
+    return waitFor([&] { return at(screenshot(widget), 30, 25) == QColor(0, 0, 255); });
+}
+
 bool inkIn(const QImage& image, QRect band) {
     for (int y = band.top(); y <= band.bottom(); ++y)
         for (int x = band.left(); x <= band.right(); ++x)
@@ -117,7 +122,7 @@ TEST_F(QtPainting, ControlsArePaintedFromTheModelInStackingOrder) {
     Drawing& drawing = Drawing::instance();
     WindowWidget& widget = widgetFor(drawing);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    settle(100);
+    ASSERT_TRUE(firstPaintShown(widget));
     expectDrawingShown(screenshot(widget));
 }
 
@@ -126,7 +131,7 @@ TEST_F(QtPainting, AScreenshotOfTheWholeScreenShowsTheDrawing) {
     Drawing& drawing = Drawing::instance();
     WindowWidget& widget = widgetFor(drawing);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    settle(100);
+    ASSERT_TRUE(firstPaintShown(widget));
     QProcess import;
     import.start(QStringLiteral("import"),
                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
@@ -141,7 +146,7 @@ TEST_F(QtPainting, ChangesOfTheModelAreRepainted) {
     Drawing& drawing = Drawing::instance();
     WindowWidget& widget = widgetFor(drawing);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    settle(100);
+    ASSERT_TRUE(firstPaintShown(widget));
     drawing.control<Rectangle>("Plate").FillColor = Color(255, 255, 0);
     drawing.control<Rectangle>("Tab").Visible = true;
     EXPECT_TRUE(waitFor([&] { return at(screenshot(widget), 30, 25) == QColor(255, 255, 0); }));

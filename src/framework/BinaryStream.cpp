@@ -3,15 +3,27 @@
 #include "framework/FolderItem.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 std::optional<BinaryStream> BinaryStream::Open(const FolderItem& file) {
-    BinaryStream stream;
-    stream.file_.reset(std::fopen(file.path().c_str(), "rbe"));
-    if (!stream.file_) return std::nullopt;
+    // A FIFO would hold open() until a writer came: nothing waits, and what opened is looked at before any
+    // read. O_NONBLOCK means nothing for a regular file.
+    const int fd = ::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(::fileno(stream.file_.get()), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    BinaryStream stream;
+    stream.file_.reset(::fdopen(fd, "rb"));
+    if (!stream.file_) {
+        ::close(fd);
+        return std::nullopt;
+    }
     stream.fileSize_ = static_cast<std::size_t>(info.st_size);
     return stream;
 }

@@ -3,6 +3,7 @@
 #include "framework/FolderItem.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
+#include "support/SpecialItems.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,16 @@ TEST_F(BinaryStreamFile, OpensAFileAndOnlyAFile) {
     EXPECT_FALSE(file->ReadFailed());
     EXPECT_FALSE(BinaryStream::Open(folder.Child("missing")).has_value());
     EXPECT_FALSE(BinaryStream::Open(folder).has_value());
+}
+
+// Opening a FIFO with no writer would wait for one; nothing but a regular file is read.
+TEST_F(BinaryStreamFile, RefusesWhatIsNotAFileWithoutWaiting) {
+    FailIfStuck guard;
+    for (SpecialItem kind : kSpecialItems) {
+        const FolderItem item = folder.Child(NameOf(kind));
+        ASSERT_TRUE(MakeSpecialItem(kind, item.path())) << NameOf(kind);
+        EXPECT_FALSE(BinaryStream::Open(item).has_value()) << NameOf(kind);
+    }
 }
 
 TEST_F(BinaryStreamFile, ReadsOnlyAsFarAsAskedAndKnowsWhatRemains) {

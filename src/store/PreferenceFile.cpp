@@ -1,6 +1,6 @@
 #include "store/PreferenceFile.h"
 
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "store/PreferenceFormat.h"
 
 #include <cerrno>
@@ -28,7 +28,7 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     if (target && !target->Exists()) return {};
 
     std::string reason;
-    if (std::optional<BinaryStream> stream = target ? BinaryStream::Open(*target) : std::nullopt) {
+    if (std::optional<BinaryReader> stream = target ? BinaryReader::Open(*target) : std::nullopt) {
         std::optional<FormatError> error = DecodePreferences(*stream, store);
         if (!error) return {PreferenceLoad::Outcome::Loaded, {}, std::nullopt};
         reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
@@ -40,7 +40,7 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
 
 // Whether `file` reads as a whole preference file; the store it fills is thrown away.
 static bool HoldsPreferences(const FolderItem& file) {
-    std::optional<BinaryStream> stream = BinaryStream::Open(file);
+    std::optional<BinaryReader> stream = BinaryReader::Open(file);
     PlateStore scratch;
     return stream && !DecodePreferences(*stream, scratch);
 }

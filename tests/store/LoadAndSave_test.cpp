@@ -159,7 +159,7 @@ TEST_F(LoadAndSave, PreviousVersionIsOfferedWithThePaletteInFrontAndMigratedWhen
     EXPECT_TRUE(inFront);
 
     PlateStore expected = FirstStartStore();
-    BinaryStream oldStream(old);
+    BinaryReader oldStream(old);
     ASSERT_EQ(MigratePreviousVersion(oldStream, expected), std::nullopt);
     EXPECT_EQ(Stored(w), Stored(expected));
     EXPECT_EQ(w.nom[1], "old 9");

@@ -137,7 +137,7 @@ TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
     for (std::size_t cut : {std::size_t(2000), whole.size() - 1}) {
         SCOPED_TRACE(cut);
         Put(kPreferenceFileName, whole);
-        std::optional<BinaryStream> stream = BinaryStream::Open(folder.Child(kPreferenceFileName));
+        std::optional<BinaryReader> stream = BinaryReader::Open(folder.Child(kPreferenceFileName));
         ASSERT_TRUE(stream.has_value());
         fs::resize_file(folder.Child(kPreferenceFileName).path(), cut);
         PlateStore store = FirstStartStore();

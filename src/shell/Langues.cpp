@@ -163,8 +163,11 @@ std::string LMSGEnregistrementImpossibleSansFichier() {
                               "");
 }
 std::string LMSGElementIllisibleEnPlace() {
-    return GetLocalizedString("Langues.LMSGElementIllisibleEnPlace",
-                              "Un élément illisible occupe la place du fichier « Quillobanks2prefs ».", "");
+    return GetLocalizedString(
+        "Langues.LMSGElementIllisibleEnPlace",
+        "Les contenus de Quillobanks n'ont pas pu être enregistrés : un élément illisible "
+        "occupe la place du fichier « Quillobanks2prefs ». Il reste tel quel.",
+        "");
 }
 std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",

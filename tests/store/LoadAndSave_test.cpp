@@ -342,6 +342,18 @@ TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWholeAndTellsWhatIsOnDisk) {
     EXPECT_EQ(platform().alerts[1].find("garde ses contenus"), std::string::npos) << platform().alerts[1];
 }
 
+// Put in the file's place while the program runs, a FIFO is told as it is: no preference file is said to keep
+// anything.
+TEST_F(LoadAndSave, SaveOverAnItemThatIsNotAFileIsRefusedAndToldAsItIs) {
+    FailIfStuck guard;
+    FPR& w = FPR::instance();
+    ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, folder().Child(kPreferenceFileName).path()));
+    w.Sauvegardercontenu();
+    EXPECT_TRUE(IsSpecialItem(SpecialItem::Fifo, folder().Child(kPreferenceFileName).path()));
+    EXPECT_EQ(platform().alerts, Strings{Langues::LMSGElementIllisibleEnPlace()});
+    EXPECT_EQ(platform().alerts[0].find("garde ses contenus"), std::string::npos) << platform().alerts[0];
+}
+
 TEST_F(LoadAndSave, PreferencesFolderThatIsAFileIsNeitherReadNorWritten) {
     Put("not a folder", "keep");
     const FolderItem notAFolder = folder().Child("not a folder");

@@ -1,6 +1,6 @@
 // A start that finds a 1 GB file of zeros: the preference file is refused at byte 3162 and set aside, the
 // previous-version file at byte 5284. Neither time nor memory may grow with the file.
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "store/FirstStartContents.h"
 #include "store/PreferenceFile.h"
 #include "store/PreviousVersionMigration.h"
@@ -52,7 +52,7 @@ void PreviousVersionFileOfOneGigabyte(benchmark::State& state) {
     for (auto _ : state) {
         PlateStore store;
         ApplyFirstStartContents(store, "", "");
-        std::optional<BinaryStream> stream = BinaryStream::Open(file);
+        std::optional<BinaryReader> stream = BinaryReader::Open(file);
         if (!stream || !MigratePreviousVersion(*stream, store)) std::abort();
     }
     ReportPeakMemory(state);

@@ -71,6 +71,23 @@ bool FolderItem::IsSymlink() const {
     return fs::is_symlink(path_, ec);
 }
 
+std::optional<FolderItem> FolderItem::ThroughLinks() const {
+    // As many links as the kernel follows in one path.
+    constexpr int kMostLinks = 40;
+    fs::path at = path_;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) return FolderItem(at);
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) return std::nullopt;
+        // An absolute target replaces the folder; ".." in a relative one is left to the kernel, which goes
+        // up from the link's real folder as it would when following the link.
+        at = at.parent_path() / target;
+    }
+    errno = ELOOP;
+    return std::nullopt;
+}
+
 bool FolderItem::Delete() const {
     const Descriptor folder(::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder && RemoveWithinItsMount(folder.get(), Name());
@@ -99,20 +116,25 @@ static void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-// The temporary name begins with the target's name, so a file left by a crash is found with it; mkstemp
-// turns the X's into letters and digits.
-static constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+// The temporary name is the target's name, a mark that no one gives a file of their own, and six letters
+// or digits that mkstemp puts in place of the X's: a file left by a crash is found by it, and only it.
+static constexpr std::string_view kTemporaryMark = ".unfinished-save-";
+static constexpr std::string_view kRandomPart = "XXXXXX";
 
 static bool IsTemporaryName(std::string_view name, std::string_view targetName) {
-    if (name.size() != targetName.size() + kTemporarySuffix.size() || !name.starts_with(targetName)) return false;
+    if (name.size() != targetName.size() + kTemporaryMark.size() + kRandomPart.size() ||
+        !name.starts_with(targetName))
+        return false;
     name.remove_prefix(targetName.size());
-    return name.front() == '.' && std::all_of(name.begin() + 1, name.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
+    if (!name.starts_with(kTemporaryMark)) return false;
+    name.remove_prefix(kTemporaryMark.size());
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
 }
 
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
-    std::string nameTemplate = target.path().string() + std::string(kTemporarySuffix);
+    std::string nameTemplate = target.path().string() + std::string(kTemporaryMark) + std::string(kRandomPart);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
     temporary.push_back('\0');
 

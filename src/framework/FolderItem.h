@@ -26,6 +26,10 @@ public:
     // Follows a symbolic link: a link to a folder is a directory.
     bool Directory() const;
     bool IsSymlink() const;
+    // Where a chain of symbolic links leads, each relative target taken from its link's folder; the item
+    // itself when it is no link. A link to nothing leads to the missing item it names. No value (errno
+    // ELOOP) for a loop or a chain longer than the system follows.
+    std::optional<FolderItem> ThroughLinks() const;
 
     // Removes a file, a link (never its target) or a folder with its contents, but nothing on another
     // mount, from the folder that holds it now (see RemoveWithinItsMount); true when the item is gone.
@@ -50,11 +54,12 @@ struct SafeWriteCalls {
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so that
 // the target is always either its old or its new content. On failure the temporary file is removed and
-// errno tells why.
+// errno tells why. A link at the target is replaced like a file: pass ThroughLinks() to keep it.
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
                      const SafeWriteCalls& calls = SafeWriteCalls::System());
 
 // Removes the temporary files that writes of `target` left beside it when they were cut short (a crash, a
-// kill): regular files with the names WriteFileSafely gives them. Nothing else is touched, folders and links
-// of such names included.
+// kill): regular files named as WriteFileSafely names them, with a mark that people do not give their
+// files. Nothing else is touched: the user's own copies, whatever their names, and folders and links of
+// the temporary names.
 void RemoveLeftoverTemporaries(const FolderItem& target);

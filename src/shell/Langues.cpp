@@ -156,9 +156,18 @@ std::string LMSGEnregistrementImpossible() {
                               "préférences garde ses contenus précédents.",
                               "");
 }
+std::string LMSGEnregistrementImpossibleSansFichier() {
+    return GetLocalizedString("Langues.LMSGEnregistrementImpossibleSansFichier",
+                              "Les contenus de Quillobanks n'ont pas pu être enregistrés, et il n'existe pas "
+                              "encore de fichier des préférences.",
+                              "");
+}
 std::string LMSGElementIllisibleEnPlace() {
-    return GetLocalizedString("Langues.LMSGElementIllisibleEnPlace",
-                              "Un élément illisible occupe la place du fichier « Quillobanks2prefs ».", "");
+    return GetLocalizedString(
+        "Langues.LMSGElementIllisibleEnPlace",
+        "Les contenus de Quillobanks n'ont pas pu être enregistrés : un élément illisible "
+        "occupe la place du fichier « Quillobanks2prefs ». Il reste tel quel.",
+        "");
 }
 std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",

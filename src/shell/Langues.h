@@ -48,6 +48,7 @@ std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
 std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
+std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGOuvertureImpossible();
 // Help tags

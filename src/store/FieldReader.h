@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "framework/Color.h"
 #include "store/FormatError.h"
 
@@ -19,7 +19,7 @@ struct FieldName {
 // from the stream after the failure, and a byte count is checked against what is left before it is read.
 class FieldReader {
 public:
-    explicit FieldReader(BinaryStream& stream) : stream_(stream), start_(Offset()) {}
+    explicit FieldReader(BinaryReader& stream) : stream_(stream), start_(Offset()) {}
 
     std::int32_t Int32(std::int32_t min, std::int32_t max, FieldName name);
     std::int32_t AnyInt32(FieldName name);
@@ -42,7 +42,7 @@ private:
     template <typename Read>
     auto Take(std::size_t byteCount, FieldName name, Read read) -> decltype(read());
 
-    BinaryStream& stream_;
+    BinaryReader& stream_;
     std::size_t start_;
     std::optional<FormatError> error_;
 };

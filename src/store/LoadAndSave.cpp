@@ -40,11 +40,13 @@ std::optional<std::string> Save(const PlateStore& store) {
     if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {
         std::cerr << "Quillobanks: not saved, " << file.path().string()
                   << " does not read as a preference file\n";
-        return Langues::LMSGEnregistrementImpossible() + "\r\r" + Langues::LMSGElementIllisibleEnPlace();
+        return Langues::LMSGElementIllisibleEnPlace();
     }
-    std::cerr << "Quillobanks: not saved in " << file.path().string() << ": " << save.error.message() << '\n';
-    return Langues::LMSGEnregistrementImpossible() + "\r\r" + save.error.message() + " (" +
-           file.path().string() + ")";
+    std::cerr << "Quillobanks: not saved in " << save.path.string() << ": " << save.error.message() << '\n';
+    // The old contents are claimed kept only when there were some.
+    const std::string notSaved = save.hadFile ? Langues::LMSGEnregistrementImpossible()
+                                              : Langues::LMSGEnregistrementImpossibleSansFichier();
+    return notSaved + "\r\r" + save.error.message() + " (" + save.path.string() + ")";
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "store/OpeningQuestions.h"
 
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "framework/FolderItem.h"
 #include "framework/MessageDialog.h"
 #include "palette/FPR.h"
@@ -17,7 +17,7 @@ void OfferMigration(FPR& palette, const FolderItem& folder) {
     if (!oldFile.Exists()) return;
     BringPaletteForward(palette);
     // Opened before the question but read only after it: the question may stay up for long.
-    std::optional<BinaryStream> stream = BinaryStream::Open(oldFile);
+    std::optional<BinaryReader> stream = BinaryReader::Open(oldFile);
 
     MessageDialog question;
     question.Message = Langues::LMSGVersion1();

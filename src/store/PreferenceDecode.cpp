@@ -34,7 +34,7 @@ void ReadGridColumn(FieldReader& in, PlateStore& store, int colour,
 
 } // namespace
 
-std::optional<FormatError> DecodePreferences(BinaryStream& file, PlateStore& store) {
+std::optional<FormatError> DecodePreferences(BinaryReader& file, PlateStore& store) {
     PlateStore read = store;
     FieldReader in(file);
     for (int i = 1; i <= PlateStore::kPlates && !in.failed(); ++i) {

@@ -1,19 +1,21 @@
 #include "store/PreferenceFormat.h"
 
-static void WriteColour(BinaryStream& out, Color colour) {
+#include "framework/BinaryWriter.h"
+
+static void WriteColour(BinaryWriter& out, Color colour) {
     std::uint32_t v = colour.value();
     out.WriteInt32(static_cast<std::int32_t>((v >> 16) & 0xFF));
     out.WriteInt32(static_cast<std::int32_t>((v >> 8) & 0xFF));
     out.WriteInt32(static_cast<std::int32_t>(v & 0xFF));
 }
 
-static void WriteString(BinaryStream& out, const std::string& text) {
+static void WriteString(BinaryWriter& out, const std::string& text) {
     out.WriteInt32(static_cast<std::int32_t>(text.size()));
     out.Write(text);
 }
 
 std::string EncodePreferences(const PlateStore& store) {
-    BinaryStream out;
+    BinaryWriter out;
     for (int i = 1; i <= PlateStore::kPlates; ++i) {
         out.WriteBoolean(store.encouleur[i]);
         WriteColour(out, store.CouleurNom[i]);

@@ -1,6 +1,6 @@
 #include "store/PreferenceFile.h"
 
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "store/PreferenceFormat.h"
 
 #include <cerrno>
@@ -23,11 +23,12 @@ static std::optional<FolderItem> MoveAside(const FolderItem& file) {
 
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     FolderItem file = folder.Child(kPreferenceFileName);
-    RemoveLeftoverTemporaries(file);
-    if (!file.Exists()) return {};
+    const std::optional<FolderItem> target = file.ThroughLinks();
+    if (target) RemoveLeftoverTemporaries(*target);
+    if (target && !target->Exists()) return {};
 
     std::string reason;
-    if (std::optional<BinaryStream> stream = BinaryStream::Open(file)) {
+    if (std::optional<BinaryReader> stream = target ? BinaryReader::Open(*target) : std::nullopt) {
         std::optional<FormatError> error = DecodePreferences(*stream, store);
         if (!error) return {PreferenceLoad::Outcome::Loaded, {}, std::nullopt};
         reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
@@ -39,17 +40,26 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
 
 // Whether `file` reads as a whole preference file; the store it fills is thrown away.
 static bool HoldsPreferences(const FolderItem& file) {
-    std::optional<BinaryStream> stream = BinaryStream::Open(file);
+    std::optional<BinaryReader> stream = BinaryReader::Open(file);
     PlateStore scratch;
     return stream && !DecodePreferences(*stream, scratch);
 }
 
+static PreferenceSave WriteFailed(const FolderItem& file, bool hadFile) {
+    return {PreferenceSave::Outcome::WriteFailed, std::error_code(errno, std::generic_category()),
+            file.path(), hadFile};
+}
+
 PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
+    const FolderItem place = folder.Child(kPreferenceFileName);
+    const std::optional<FolderItem> file = place.ThroughLinks();
+    if (!file) return WriteFailed(place, false);
+    const bool hadFile = file->Exists();
     // A refused file still here could not be moved aside at load: it is all the user may have left.
-    if (FolderItem file = folder.Child(kPreferenceFileName); file.Exists() && !HoldsPreferences(file))
-        return {PreferenceSave::Outcome::UnreadableInPlace, {}};
+    if (hadFile && !HoldsPreferences(*file))
+        return {PreferenceSave::Outcome::UnreadableInPlace, {}, {}, false};
     std::error_code ec;
     std::filesystem::create_directories(folder.path(), ec);
-    if (WriteFileSafely(folder.Child(kPreferenceFileName), EncodePreferences(store))) return {};
-    return {PreferenceSave::Outcome::WriteFailed, std::error_code(errno, std::generic_category())};
+    if (WriteFileSafely(*file, EncodePreferences(store))) return {};
+    return WriteFailed(*file, hadFile);
 }

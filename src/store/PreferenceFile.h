@@ -20,18 +20,24 @@ struct PreferenceLoad {
 };
 
 // Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
-// be read or fails the checks leaves the store as it was and is moved aside under a name that still begins
-// with the file's name. The temporary files of saves that were cut short are removed first.
+// be read or fails the checks (anything but a regular file among them, never waited on) leaves the store as
+// it was and is moved aside under a name that still begins with the file's name. A symbolic link is read
+// through; a link to nothing is no file yet. The temporary files of saves that were cut short are removed
+// first.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 struct PreferenceSave {
     enum class Outcome { Saved, UnreadableInPlace, WriteFailed };
     Outcome outcome = Outcome::Saved;
-    // WriteFailed: the system's reason.
+    // WriteFailed: the system's reason, the file that was to be written (where links lead), and whether
+    // a preference file was there, which keeps its contents.
     std::error_code error;
+    std::filesystem::path path;
+    bool hadFile = false;
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
 
 // Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old
-// file stays as it was. A file there that does not read as a preference file is never written over.
+// file stays as it was. A file there that does not read as a preference file is never written over. A
+// symbolic link stays: the file it leads to is replaced, or made when the link leads to nothing yet.
 PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store);

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "store/FormatError.h"
 #include "store/PlateStore.h"
 
@@ -12,4 +12,4 @@ std::string EncodePreferences(const PlateStore& store);
 
 // Reads a preference file over `store`, checking every value against what this program writes and stopping
 // at the first that fails. No value: the store was filled. Otherwise the store is left exactly as it was.
-std::optional<FormatError> DecodePreferences(BinaryStream& file, PlateStore& store);
+std::optional<FormatError> DecodePreferences(BinaryReader& file, PlateStore& store);

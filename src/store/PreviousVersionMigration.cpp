@@ -63,7 +63,7 @@ void GiveFreeDefaultColours(PlateStore& store, int firstColour) {
 
 } // namespace
 
-std::optional<FormatError> MigratePreviousVersion(BinaryStream& oldFile, PlateStore& store) {
+std::optional<FormatError> MigratePreviousVersion(BinaryReader& oldFile, PlateStore& store) {
     PlateStore migrated = store;
     FieldReader in(oldFile);
     std::vector<OldPlate> old = ReadOldPlates(in);

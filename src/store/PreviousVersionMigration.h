@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 #include "store/FormatError.h"
 #include "store/PlateStore.h"
 
@@ -9,4 +9,4 @@
 // holds the first-start contents (CouleurO bound). The old file is checked against what the store has room
 // for: at most 6 colours of at most 25 rows, old indexes 1 to 176, no short file.
 // No value: migrated. Otherwise the store is left exactly as it was.
-std::optional<FormatError> MigratePreviousVersion(BinaryStream& oldFile, PlateStore& store);
+std::optional<FormatError> MigratePreviousVersion(BinaryReader& oldFile, PlateStore& store);

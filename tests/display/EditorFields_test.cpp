@@ -135,7 +135,7 @@ TEST_F(EditorFields, APlateComesBackByteForByteButForTheTypedKeys) {
     PlateStore expected = store;
     expected.nom[record] += "y";
     expected.texteacopier[record] += "x";
-    BinaryStream file(ReadFile(preferenceFile()));
+    BinaryReader file(ReadFile(preferenceFile()));
     PlateStore saved = NewStore();
     ASSERT_EQ(DecodePreferences(file, saved), std::nullopt);
     EXPECT_TRUE(SameBytes(saved.nom[record], expected.nom[record]));

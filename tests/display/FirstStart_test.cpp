@@ -51,7 +51,7 @@ TEST_F(FirstStart, ShowsTheWelcomeSheetThenSavesTheFirstStartContentsOnQuit) {
     const std::string saved = ReadFile(preferenceFile());
     const std::string firstStart = Stored(FirstStartStore());
     EXPECT_EQ(saved.size(), firstStart.size());
-    BinaryStream file(saved);
+    BinaryReader file(saved);
     PlateStore decoded = NewStore();
     ASSERT_EQ(DecodePreferences(file, decoded), std::nullopt);
     EXPECT_TRUE(SameBytes(Stored(decoded), firstStart));

@@ -29,7 +29,7 @@ TEST_F(HeightSnap, AResizeFromOutsideSettlesOnWholeRowsAndIsSaved) {
 
     closeBox(palette);
     ASSERT_TRUE(waitForExit().has_value()) << "still running after the close box";
-    BinaryStream file(ReadFile(preferenceFile()));
+    BinaryReader file(ReadFile(preferenceFile()));
     PlateStore saved = NewStore();
     ASSERT_EQ(DecodePreferences(file, saved), std::nullopt);
     EXPECT_EQ(saved.nombreLignes[1], 7);

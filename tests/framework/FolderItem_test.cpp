@@ -289,14 +289,23 @@ TEST_F(FolderItemTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) {
     }
     ASSERT_EQ(std::distance(fs::directory_iterator(preferences), {}), 1 + kRename - kWrite + 1);
 
+    // The user's own copies, whatever their names look like, and what other programs keep there.
     const std::vector<std::string> lookAlikes = {
+        "Quillobanks2prefs.backup", "Quillobanks2prefs.old123", "Quillobanks2prefs.copy01",
         "Quillobanks2prefs.damaged", "Quillobanks2prefs.damaged-2", "Quillobanks2prefs.abcde",
         "Quillobanks2prefs.abcdefg", "Quillobanks2prefs.abc-de", "Quillobanks2prefs.abc de",
         "Quillobanks2prefs.abcd\xC3\xA9", "Quillobanks2prefs_abcdef", "Quillobanks2prefsXabcdef",
         "quillobanks2prefs.abcdef", "Quillobanksprefs.abcdef", ".Quillobanks2prefs.abcdef", "other.abcdef",
+        "Quillobanks2prefs.lock", "Quillobanks.lock",
     };
     for (const std::string& name : lookAlikes)
         WriteFile(preferences / name, name);
+    // A second name of a file elsewhere, and a file that belongs to another user.
+    fs::create_hard_link(outside / "file", preferences / "Quillobanks2prefs.linked");
+    WriteFile(preferences / "Quillobanks2prefs.theirs", "theirs");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((preferences / "Quillobanks2prefs.theirs").c_str(), 12345, 12345), 0);
+    }
     fs::create_directory(preferences / "Quillobanks2prefs.folder");
     WriteFile(preferences / "Quillobanks2prefs.folder" / "inside", "inside");
     fs::create_symlink(outside / "file", preferences / "Quillobanks2prefs.tofile");
@@ -309,7 +318,8 @@ TEST_F(FolderItemTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) {
         kept.push_back(entry.path().filename().string());
     std::vector<std::string> expected = lookAlikes;
     expected.insert(expected.end(), {"Quillobanks2prefs", "Quillobanks2prefs.folder", "Quillobanks2prefs.tofile",
-                                     "Quillobanks2prefs.tofold"});
+                                     "Quillobanks2prefs.tofold", "Quillobanks2prefs.linked",
+                                     "Quillobanks2prefs.theirs"});
     std::sort(kept.begin(), kept.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(kept, expected);
@@ -318,6 +328,8 @@ TEST_F(FolderItemTest, LeftoversOfCutShortWritesAreRemovedAndNothingElse) {
     EXPECT_EQ(ReadFile(target.path()), "kept");
     EXPECT_EQ(ReadFile(preferences / "Quillobanks2prefs.folder" / "inside"), "inside");
     EXPECT_EQ(ReadFile(outside / "file"), "outside");
+    EXPECT_EQ(fs::hard_link_count(outside / "file"), 2u);
+    EXPECT_EQ(ReadFile(preferences / "Quillobanks2prefs.theirs"), "theirs");
 }
 
 } // namespace

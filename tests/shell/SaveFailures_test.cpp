@@ -36,7 +36,7 @@ TEST_F(SaveFailures, BackgroundSavesTellTheFirstFailureOnlyUntilASaveSucceeds) {
     breakTheFolder();
     changeSomething();
     ASSERT_EQ(alerts().size(), 1u);
-    EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossible() + "\r\r")) << alerts()[0];
+    EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossibleSansFichier() + "\r\r")) << alerts()[0];
     EXPECT_NE(alerts()[0].find(kNotADirectory), std::string::npos) << alerts()[0];
     EXPECT_FALSE(palette().msgencours);
     changeSomething();
@@ -80,7 +80,7 @@ TEST_P(ClosingSave, ThatFailsIsToldBeforeTheEndUnlessTheSessionEnds) {
     EXPECT_EQ(FPR::ifOpen(), nullptr);
     ASSERT_EQ(alerts().size(), GetParam().told ? 1u : 0u);
     if (GetParam().told) {
-        EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossible())) << alerts()[0];
+        EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossibleSansFichier())) << alerts()[0];
         EXPECT_NE(alerts()[0].find(kNotADirectory), std::string::npos) << alerts()[0];
     }
 }

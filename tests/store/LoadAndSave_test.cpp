@@ -3,6 +3,7 @@
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
+#include "support/SpecialItems.h"
 
 #include "framework/Application.h"
 #include "framework/Localization.h"
@@ -158,7 +159,7 @@ TEST_F(LoadAndSave, PreviousVersionIsOfferedWithThePaletteInFrontAndMigratedWhen
     EXPECT_TRUE(inFront);
 
     PlateStore expected = FirstStartStore();
-    BinaryStream oldStream(old);
+    BinaryReader oldStream(old);
     ASSERT_EQ(MigratePreviousVersion(oldStream, expected), std::nullopt);
     EXPECT_EQ(Stored(w), Stored(expected));
     EXPECT_EQ(w.nom[1], "old 9");
@@ -214,18 +215,27 @@ TEST_F(LoadAndSave, UnusableOldFileKeepsTheFirstStartContentsAndIsLeftAlone) {
     const std::string valid = OldFile({{0x111111, 3, {7, 8, 9}}}, 1);
     struct Case {
         const char* what;
-        std::optional<std::string> bytes; // no value: a folder of that name
+        std::optional<std::string> bytes; // no value: an item of that kind
+        std::optional<SpecialItem> special; // no value either: a folder
     };
     const Case cases[] = {
-        {"truncated", valid.substr(0, valid.size() - 1)},
-        {"empty", ""},
-        {"seven colours", OldFile(std::vector<OldColour>(7, {0x111111, 3, {1, 2, 3}}), 1)},
-        {"unreadable", std::nullopt},
+        {"truncated", valid.substr(0, valid.size() - 1), {}},
+        {"empty", "", {}},
+        {"seven colours", OldFile(std::vector<OldColour>(7, {0x111111, 3, {1, 2, 3}}), 1), {}},
+        {"folder", std::nullopt, {}},
+        {"FIFO", std::nullopt, SpecialItem::Fifo},
+        {"device", std::nullopt, SpecialItem::Device},
     };
+    FailIfStuck guard;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path oldPath = folder().Child(kPreviousVersionFileName).path();
-        c.bytes ? Put(kPreviousVersionFileName, *c.bytes) : void(fs::create_directory(oldPath));
+        if (c.bytes)
+            Put(kPreviousVersionFileName, *c.bytes);
+        else if (c.special)
+            ASSERT_TRUE(MakeSpecialItem(*c.special, oldPath));
+        else
+            fs::create_directory(oldPath);
         platform().alerts.clear();
         harness.answer(DialogAnswer::Action);
 
@@ -235,6 +245,8 @@ TEST_F(LoadAndSave, UnusableOldFileKeepsTheFirstStartContentsAndIsLeftAlone) {
         EXPECT_EQ(Names(), Strings{kPreviousVersionFileName});
         if (c.bytes)
             EXPECT_EQ(Contents(kPreviousVersionFileName), *c.bytes);
+        else if (c.special)
+            EXPECT_TRUE(IsSpecialItem(*c.special, oldPath));
         else
             EXPECT_TRUE(fs::is_directory(oldPath));
 
@@ -262,17 +274,25 @@ TEST_F(LoadAndSave, HugeOldFileIsNotHeldWhileTheQuestionIsUpAndIsRefusedFromItsF
     EXPECT_EQ(fs::file_size(folder().Child(kPreviousVersionFileName).path()), kOneGigabyte);
 }
 
-// A save cut short leaves its temporary file beside the preference file; the next start removes it.
+// A save cut short leaves its temporary file beside the preference file; the next start removes it, and
+// only it: the user's own copies stay whatever their names.
 TEST_F(LoadAndSave, StartRemovesWhatSavesCutShortLeftAndNothingElse) {
     Put(kPreferenceFileName, Stored(FullStore()));
-    Put("Quillobanks2prefs.x8Kq2Z", "left by a kill");
-    Put("Quillobanks2prefs.damaged", "set aside earlier");
+    Put("Quillobanks2prefs.unfinished-save-x8Kq2Z", "left by a kill");
+    const Strings kept = {"Quillobanks2prefs.backup", "Quillobanks2prefs.copy01", "Quillobanks2prefs.damaged",
+                          "Quillobanks2prefs.old123", "Quillobanks2prefs.x8Kq2Z"};
+    for (const std::string& name : kept)
+        Put(name, name);
     Put(kPreviousVersionFileName, "old");
 
     FPR& w = FPR::instance();
     EXPECT_EQ(Stored(w), Stored(FullStore()));
-    EXPECT_EQ(Names(), (Strings{kPreferenceFileName, "Quillobanks2prefs.damaged", kPreviousVersionFileName}));
-    EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), "set aside earlier");
+    Strings expected = kept;
+    expected.insert(expected.begin(), kPreferenceFileName);
+    expected.push_back(kPreviousVersionFileName);
+    EXPECT_EQ(Names(), expected);
+    for (const std::string& name : kept)
+        EXPECT_EQ(Contents(name), name);
 }
 
 // Writes beyond `bytes` fail with EFBIG, as on a full disk.
@@ -295,7 +315,8 @@ class FileSizeLimit {
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWhole) {
+// The alert says that the old file keeps its contents only when there was one.
+TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWholeAndTellsWhatIsOnDisk) {
     Put(kPreferenceFileName, Stored(FullStore()));
     FPR& w = FPR::instance();
     w.texteacopier[5] = std::string(1 << 20, 'x');
@@ -305,6 +326,32 @@ TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWhole) {
     }
     EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
     EXPECT_EQ(Names(), Strings{kPreferenceFileName});
+    ASSERT_EQ(platform().alerts.size(), 1u);
+    EXPECT_TRUE(platform().alerts[0].starts_with(Langues::LMSGEnregistrementImpossible() + "\r\r"))
+        << platform().alerts[0];
+
+    fs::remove(folder().Child(kPreferenceFileName).path());
+    {
+        FileSizeLimit limit(1000);
+        w.Sauvegardercontenu();
+    }
+    EXPECT_EQ(Names(), Strings{});
+    ASSERT_EQ(platform().alerts.size(), 2u);
+    EXPECT_TRUE(platform().alerts[1].starts_with(Langues::LMSGEnregistrementImpossibleSansFichier() + "\r\r"))
+        << platform().alerts[1];
+    EXPECT_EQ(platform().alerts[1].find("garde ses contenus"), std::string::npos) << platform().alerts[1];
+}
+
+// Put in the file's place while the program runs, a FIFO is told as it is: no preference file is said to keep
+// anything.
+TEST_F(LoadAndSave, SaveOverAnItemThatIsNotAFileIsRefusedAndToldAsItIs) {
+    FailIfStuck guard;
+    FPR& w = FPR::instance();
+    ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, folder().Child(kPreferenceFileName).path()));
+    w.Sauvegardercontenu();
+    EXPECT_TRUE(IsSpecialItem(SpecialItem::Fifo, folder().Child(kPreferenceFileName).path()));
+    EXPECT_EQ(platform().alerts, Strings{Langues::LMSGElementIllisibleEnPlace()});
+    EXPECT_EQ(platform().alerts[0].find("garde ses contenus"), std::string::npos) << platform().alerts[0];
 }
 
 TEST_F(LoadAndSave, PreferencesFolderThatIsAFileIsNeitherReadNorWritten) {
@@ -343,7 +390,8 @@ TEST(StoreNotices, HaveEnglishTexts) {
     const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
     const Catalogue english = Catalogue::load(repository / "resources" / "lang", "en");
     for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
-                             "LMSGEnregistrementImpossible", "LMSGElementIllisibleEnPlace"})
+                             "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
+                             "LMSGElementIllisibleEnPlace"})
         EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
 }
 

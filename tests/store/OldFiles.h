@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/BinaryStream.h"
+#include "framework/BinaryWriter.h"
 #include "framework/Color.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct OldColour {
 // Old record k: own colour on odd k, colour (k, 0, 255 - k), name "old k", text "text k"; the fields the
 // migration drops hold junk.
 inline std::string OldFile(const std::vector<OldColour>& colours, std::int32_t current) {
-    BinaryStream out;
+    BinaryWriter out;
     auto string = [&out](const std::string& s) {
         out.WriteInt32(static_cast<std::int32_t>(s.size()));
         out.Write(s);

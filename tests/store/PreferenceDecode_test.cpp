@@ -1,6 +1,7 @@
 #include "store/PreferenceFormat.h"
 
 #include "StoreSamples.h"
+#include "framework/BinaryWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@
 namespace {
 
 std::optional<FormatError> Decode(const std::string& bytes, PlateStore& store) {
-    BinaryStream file(bytes);
+    BinaryReader file(bytes);
     return DecodePreferences(file, store);
 }
 
 std::string WithInt32(std::string bytes, std::size_t offset, std::int32_t value) {
-    BinaryStream patch;
+    BinaryWriter patch;
     patch.WriteInt32(value);
     bytes.replace(offset, 4, patch.Bytes());
     return bytes;

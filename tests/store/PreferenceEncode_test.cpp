@@ -7,7 +7,7 @@
 namespace {
 
 std::int32_t Int32At(const std::string& bytes, std::size_t offset) {
-    BinaryStream in(bytes.substr(offset, 4));
+    BinaryReader in(bytes.substr(offset, 4));
     return in.ReadInt32();
 }
 

@@ -5,6 +5,7 @@
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
+#include "support/SpecialItems.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +137,7 @@ TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
     for (std::size_t cut : {std::size_t(2000), whole.size() - 1}) {
         SCOPED_TRACE(cut);
         Put(kPreferenceFileName, whole);
-        std::optional<BinaryStream> stream = BinaryStream::Open(folder.Child(kPreferenceFileName));
+        std::optional<BinaryReader> stream = BinaryReader::Open(folder.Child(kPreferenceFileName));
         ASSERT_TRUE(stream.has_value());
         fs::resize_file(folder.Child(kPreferenceFileName).path(), cut);
         PlateStore store = FirstStartStore();
@@ -155,6 +156,128 @@ TEST_F(PreferenceFileTest, UnreadableItemCountsAsDamaged) {
     EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
     EXPECT_EQ(load.reason, "the file cannot be read");
     EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
+}
+
+// A FIFO, a socket or a device is refused as a folder is, and nothing waits on it: set aside when read,
+// never written over.
+TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreSetAsideAndNeverWrittenWithoutWaiting) {
+    FailIfStuck guard;
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    for (SpecialItem kind : kSpecialItems) {
+        SCOPED_TRACE(NameOf(kind));
+        ASSERT_TRUE(MakeSpecialItem(kind, place));
+
+        PreferenceSave save = SavePreferenceFile(folder, FullStore());
+        EXPECT_EQ(save.outcome, PreferenceSave::Outcome::UnreadableInPlace);
+        EXPECT_TRUE(IsSpecialItem(kind, place));
+
+        PlateStore store = NewStore();
+        PreferenceLoad load = LoadPreferenceFile(folder, store);
+        EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
+        EXPECT_EQ(Stored(store), Stored(NewStore()));
+        EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
+        EXPECT_TRUE(IsSpecialItem(kind, folder.Child("Quillobanks2prefs.damaged").path()));
+        fs::remove(folder.Child("Quillobanks2prefs.damaged").path());
+    }
+}
+
+// Dotfile managers keep the file as a link into a repository: saves go to the file the link leads to.
+TEST_F(PreferenceFileTest, SavesGoThroughLinksAndTheLinksStay) {
+    struct Case {
+        const char* what;
+        fs::path link;   // what Quillobanks2prefs points to
+        fs::path second; // when not empty, a second link at that place leads on to the file
+    };
+    const fs::path repository = folder.path() / "repository";
+    const fs::path file = repository / "quillobanks-store";
+    const Case cases[] = {
+        {"absolute", file, {}},
+        {"relative", "repository/quillobanks-store", {}},
+        {"chain", folder.path() / "elsewhere/next", folder.path() / "elsewhere/next"},
+    };
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(repository);
+        std::ofstream(file, std::ios::binary) << Stored(FirstStartStore());
+        fs::create_symlink(c.link, place);
+        if (!c.second.empty()) {
+            fs::create_directories(c.second.parent_path());
+            fs::create_symlink("../repository/quillobanks-store", c.second);
+        }
+        PlateStore store = NewStore();
+        ASSERT_EQ(LoadPreferenceFile(folder, store).outcome, PreferenceLoad::Outcome::Loaded);
+        EXPECT_EQ(Stored(store), Stored(FirstStartStore()));
+
+        ASSERT_TRUE(SavePreferenceFile(folder, FullStore()));
+        EXPECT_TRUE(fs::is_symlink(place));
+        EXPECT_EQ(fs::read_symlink(place), c.link);
+        if (!c.second.empty()) {
+            EXPECT_TRUE(fs::is_symlink(c.second));
+        }
+        EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+        std::vector<std::string> inRepository;
+        for (const auto& entry : fs::directory_iterator(repository))
+            inRepository.push_back(entry.path().filename().string());
+        EXPECT_EQ(inRepository, std::vector<std::string>{"quillobanks-store"});
+
+        fs::remove_all(repository);
+        fs::remove_all(folder.path() / "elsewhere");
+        fs::remove(place);
+    }
+}
+
+// A link whose file is not there yet stands for a first start; the first save makes the file.
+TEST_F(PreferenceFileTest, DanglingLinkIsAFileStillToBeMade) {
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    fs::create_directory(folder.path() / "repository");
+    fs::create_symlink("repository/prefs", place);
+
+    PlateStore store = FullStore();
+    EXPECT_EQ(LoadPreferenceFile(folder, store).outcome, PreferenceLoad::Outcome::NoFile);
+    EXPECT_EQ(Stored(store), Stored(FullStore()));
+    ASSERT_TRUE(SavePreferenceFile(folder, FirstStartStore()));
+    EXPECT_TRUE(fs::is_symlink(place));
+    EXPECT_EQ(Contents("repository/prefs"), Stored(FirstStartStore()));
+}
+
+// What a link leads to is written only when it is a preference file or nothing yet.
+TEST_F(PreferenceFileTest, LinksThatLeadToNoFileAreNeverWrittenThrough) {
+    FailIfStuck guard;
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& place);
+    };
+    const Case cases[] = {
+        {"to a FIFO",
+         [](const fs::path& p) {
+             MakeSpecialItem(SpecialItem::Fifo, p.parent_path() / "fifo");
+             fs::create_symlink("fifo", p);
+         }},
+        {"to a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p.parent_path() / "folder");
+             fs::create_symlink("folder", p);
+         }},
+        {"in a loop",
+         [](const fs::path& p) {
+             fs::create_symlink("loop", p);
+             fs::create_symlink(p.filename(), p.parent_path() / "loop");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(place);
+        const std::vector<std::string> before = Names();
+        EXPECT_FALSE(SavePreferenceFile(folder, FullStore()));
+        EXPECT_EQ(Names(), before);
+        EXPECT_TRUE(fs::is_symlink(place));
+        EXPECT_TRUE(!fs::exists(folder.path() / "fifo") || fs::is_fifo(folder.path() / "fifo"));
+        EXPECT_TRUE(!fs::exists(folder.path() / "folder") || fs::is_empty(folder.path() / "folder"));
+        for (const std::string& name : Names())
+            fs::remove(folder.Child(name).path());
+    }
 }
 
 } // namespace

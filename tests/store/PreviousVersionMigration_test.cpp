@@ -10,7 +10,7 @@
 namespace {
 
 std::optional<FormatError> Migrate(const std::string& bytes, PlateStore& store) {
-    BinaryStream file(bytes);
+    BinaryReader file(bytes);
     return MigratePreviousVersion(file, store);
 }
 
@@ -102,7 +102,7 @@ TEST(MigratePreviousVersion, RefusesWhatTheStoreHasNoRoomFor) {
         const char* reason;
     };
     auto patched = [](std::string bytes, std::size_t offset, std::int32_t value) {
-        BinaryStream patch;
+        BinaryWriter patch;
         patch.WriteInt32(value);
         return bytes.replace(offset, 4, patch.Bytes());
     };

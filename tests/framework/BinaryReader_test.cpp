@@ -1,8 +1,10 @@
-#include "framework/BinaryStream.h"
+#include "framework/BinaryReader.h"
 
+#include "framework/BinaryWriter.h"
 #include "framework/FolderItem.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
+#include "support/SpecialItems.h"
 
 #include <gtest/gtest.h>
 
@@ -12,25 +14,13 @@
 
 namespace {
 
-TEST(BinaryStream, WritesBigEndianIntegersOneByteBooleansAndRawBytes) {
-    BinaryStream out;
-    out.WriteInt32(0x01020304);
-    out.WriteInt32(-2);
-    out.WriteBoolean(true);
-    out.WriteBoolean(false);
-    out.Write(std::string("a\0b", 3));
-    EXPECT_EQ(out.Bytes(), std::string("\x01\x02\x03\x04\xFF\xFF\xFF\xFE\x01\x00"
-                                       "a\0b",
-                                       13));
-}
-
-TEST(BinaryStream, ReadsBackWhatItWrote) {
-    BinaryStream out;
+TEST(BinaryReader, ReadsBackWhatAWriterWrote) {
+    BinaryWriter out;
     for (std::int32_t v : {0, 1, -1, INT32_MIN, INT32_MAX, 255, 256})
         out.WriteInt32(v);
     out.Write("\xC3\xA9t\xC3\xA9");
 
-    BinaryStream in(out.Bytes());
+    BinaryReader in(out.Bytes());
     for (std::int32_t v : {0, 1, -1, INT32_MIN, INT32_MAX, 255, 256})
         EXPECT_EQ(in.ReadInt32(), v);
     EXPECT_EQ(in.Read(5), "\xC3\xA9t\xC3\xA9");
@@ -38,39 +28,39 @@ TEST(BinaryStream, ReadsBackWhatItWrote) {
     EXPECT_FALSE(in.ReadPastEnd());
 }
 
-TEST(BinaryStream, AnyNonZeroByteIsTrue) {
-    BinaryStream in(std::string("\x00\x01\x7F\xFF", 4));
+TEST(BinaryReader, AnyNonZeroByteIsTrue) {
+    BinaryReader in(std::string("\x00\x01\x7F\xFF", 4));
     EXPECT_FALSE(in.ReadBoolean());
     EXPECT_TRUE(in.ReadBoolean());
     EXPECT_TRUE(in.ReadBoolean());
     EXPECT_TRUE(in.ReadBoolean());
 }
 
-TEST(BinaryStream, ReadsPastTheEndYieldWhatIsLeftAndMarkTheStream) {
+TEST(BinaryReader, ReadsPastTheEndYieldWhatIsLeftAndMarkTheReader) {
     struct Case {
         const char* name;
         std::string bytes;
-        std::function<bool(BinaryStream&)> read; // true when the value read is the expected one
+        std::function<bool(BinaryReader&)> read; // true when the value read is the expected one
     };
     const Case cases[] = {
-        {"int32 from 3 bytes", "\x01\x02\x03", [](BinaryStream& s) { return s.ReadInt32() == 0; }},
-        {"int32 from nothing", "", [](BinaryStream& s) { return s.ReadInt32() == 0; }},
-        {"boolean from nothing", "", [](BinaryStream& s) { return !s.ReadBoolean(); }},
-        {"5 bytes from 3", "abc", [](BinaryStream& s) { return s.Read(5) == "abc"; }},
-        {"negative count", "abc", [](BinaryStream& s) { return s.Read(-1).empty(); }},
+        {"int32 from 3 bytes", "\x01\x02\x03", [](BinaryReader& s) { return s.ReadInt32() == 0; }},
+        {"int32 from nothing", "", [](BinaryReader& s) { return s.ReadInt32() == 0; }},
+        {"boolean from nothing", "", [](BinaryReader& s) { return !s.ReadBoolean(); }},
+        {"5 bytes from 3", "abc", [](BinaryReader& s) { return s.Read(5) == "abc"; }},
+        {"negative count", "abc", [](BinaryReader& s) { return s.Read(-1).empty(); }},
     };
     for (const Case& c : cases) {
-        BinaryStream in(c.bytes);
+        BinaryReader in(c.bytes);
         EXPECT_TRUE(c.read(in)) << c.name;
         EXPECT_TRUE(in.ReadPastEnd()) << c.name;
     }
-    BinaryStream exact("abcd");
+    BinaryReader exact("abcd");
     exact.Read(4);
     EXPECT_EQ(exact.Read(0), "");
     EXPECT_FALSE(exact.ReadPastEnd());
 }
 
-class BinaryStreamFile : public ::testing::Test {
+class BinaryReaderFile : public ::testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/qb-binarystream-XXXXXX";
@@ -82,13 +72,13 @@ protected:
     FolderItem folder{"/"};
 };
 
-TEST_F(BinaryStreamFile, OpensAFileAndOnlyAFile) {
+TEST_F(BinaryReaderFile, OpensAFileAndOnlyAFile) {
     std::string bytes(200000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
     std::ofstream(folder.Child("file").path(), std::ios::binary) << bytes;
 
-    std::optional<BinaryStream> file = BinaryStream::Open(folder.Child("file"));
+    std::optional<BinaryReader> file = BinaryReader::Open(folder.Child("file"));
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->Remaining(), bytes.size());
     EXPECT_EQ(file->ReadInt32(), 0x00070E15);
@@ -96,16 +86,26 @@ TEST_F(BinaryStreamFile, OpensAFileAndOnlyAFile) {
     EXPECT_EQ(file->Remaining(), 0u);
     EXPECT_FALSE(file->ReadPastEnd());
     EXPECT_FALSE(file->ReadFailed());
-    EXPECT_FALSE(BinaryStream::Open(folder.Child("missing")).has_value());
-    EXPECT_FALSE(BinaryStream::Open(folder).has_value());
+    EXPECT_FALSE(BinaryReader::Open(folder.Child("missing")).has_value());
+    EXPECT_FALSE(BinaryReader::Open(folder).has_value());
 }
 
-TEST_F(BinaryStreamFile, ReadsOnlyAsFarAsAskedAndKnowsWhatRemains) {
+// Opening a FIFO with no writer would wait for one; nothing but a regular file is read.
+TEST_F(BinaryReaderFile, RefusesWhatIsNotAFileWithoutWaiting) {
+    FailIfStuck guard;
+    for (SpecialItem kind : kSpecialItems) {
+        const FolderItem item = folder.Child(NameOf(kind));
+        ASSERT_TRUE(MakeSpecialItem(kind, item.path())) << NameOf(kind);
+        EXPECT_FALSE(BinaryReader::Open(item).has_value()) << NameOf(kind);
+    }
+}
+
+TEST_F(BinaryReaderFile, ReadsOnlyAsFarAsAskedAndKnowsWhatRemains) {
     const FolderItem huge = folder.Child("huge");
     ASSERT_TRUE(MakeLargeFile(huge.path(), kOneGigabyte, "\x01\x02\x03\x04"));
     ReadCounter counter;
 
-    std::optional<BinaryStream> file = BinaryStream::Open(huge);
+    std::optional<BinaryReader> file = BinaryReader::Open(huge);
     ASSERT_TRUE(file.has_value());
     EXPECT_EQ(file->ReadInt32(), 0x01020304);
     EXPECT_EQ(file->Read(1000), std::string(1000, '\0'));
@@ -115,10 +115,10 @@ TEST_F(BinaryStreamFile, ReadsOnlyAsFarAsAskedAndKnowsWhatRemains) {
 }
 
 // The size at opening is the end; a file cut shorter meanwhile fails the read that finds it short.
-TEST_F(BinaryStreamFile, FileCutShortWhileOpenFailsTheRead) {
+TEST_F(BinaryReaderFile, FileCutShortWhileOpenFailsTheRead) {
     const FolderItem file = folder.Child("file");
     std::ofstream(file.path(), std::ios::binary) << std::string(100, 'x');
-    std::optional<BinaryStream> stream = BinaryStream::Open(file);
+    std::optional<BinaryReader> stream = BinaryReader::Open(file);
     ASSERT_TRUE(stream.has_value());
     std::filesystem::resize_file(file.path(), 10);
 

@@ -7,7 +7,7 @@ packages=(
   libpng-dev
   qt6-base-dev qt6-translations-l10n libx11-dev libxtst-dev libxi-dev
   xdg-utils
-  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm
+  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm zenity
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,8 @@ class MenuWindows : public ProgramOnDisplay {
         // Clear of the palette and of the About window, which opens in the middle of the screen.
         XMoveWindow(display, other, 520, 440);
         XSync(display, False);
+        EXPECT_TRUE(
+            x11test::waitUntil([&] { return contentOf(other).left >= 520 && contentOf(other).top >= 440; }));
         // A GTK window keeps the X focus in a child window of its own: the active window tells.
         typeInOtherApplication();
         EXPECT_TRUE(x11test::waitUntil([&] { return desktop->active() == other; }));
@@ -51,7 +53,8 @@ class MenuWindows : public ProgramOnDisplay {
             XWindowAttributes attributes{};
             if (cardinal(children[i], "_NET_WM_PID") == program &&
                 XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
-                attributes.map_state == IsViewable && atomProperty(children[i], "_NET_WM_WINDOW_TYPE") != tooltip)
+                attributes.map_state == IsViewable &&
+                atomProperty(children[i], "_NET_WM_WINDOW_TYPE") != tooltip)
                 menus.push_back(contentOf(children[i]));
         }
         if (children != nullptr) XFree(children);
@@ -110,6 +113,19 @@ TEST_F(MenuWindows, TheAboutWindowStaysUntilTheUserClicksIntoTheOtherApplication
         typeInOtherApplication();
         ASSERT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) == 0; }))
             << "still open after a click into the other application";
+    }
+}
+
+TEST_F(MenuWindows, TheAboutWindowFollowsTheUserToAnotherDesktop) {
+    const ::Window palette = startBesideAGtkApplication();
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    ASSERT_TRUE(chooseFirstItemOfFirstSubmenu(palette)) << "the menu did not open";
+    ::Window about = 0;
+    ASSERT_TRUE(x11test::waitUntil([&] { return (about = aboutWindow(palette)) != 0; })) << "no About window";
+    for (long number : {1, 2, 0}) {
+        switchToDesktop(number);
+        ASSERT_TRUE(x11test::waitUntil([&] { return currentDesktop() == number; }));
+        EXPECT_TRUE(x11test::waitUntil([&] { return desktop->viewable(about); }, 2s)) << "desktop " << number;
     }
 }
 

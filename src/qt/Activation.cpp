@@ -38,6 +38,7 @@ Activation::Activation() {
         if (!focusInOurWindows()) report(false);
     });
     qGuiApp->installEventFilter(this);
+    lastActive_ = activeWindow();
     watchActiveWindow();
     watchButtonPresses();
     qGuiApp->installNativeEventFilter(this);
@@ -48,19 +49,27 @@ Activation::~Activation() {
 }
 
 void Activation::broughtForward() {
-    activeWhenBrought_ = activeWindow();
     reportLater(this, true);
 }
 
 void Activation::steppedBack() {
-    activeWhenBrought_.reset();
     reportLater(this, false);
 }
 
 bool Activation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched->isWindowType() && watched == QGuiApplication::focusWindow())
-        recheck_.start();
+    if (!watched->isWindowType()) return false;
+    if (event->type() == QEvent::Hide && watched == QGuiApplication::focusWindow()) recheck_.start();
+    if (event->type() == QEvent::Show) shown(*static_cast<QWindow*>(watched));
     return false;
+}
+
+// Menus and help tags take no part; nor does the palette, which takes no focus.
+void Activation::shown(const QWindow& window) {
+    const Qt::WindowType type = window.type();
+    if (type == Qt::Popup || type == Qt::ToolTip || window.flags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    recheck_.stop();
+    reportLater(this, true);
 }
 
 bool Activation::nativeEventFilter(const QByteArray&, void* message, qintptr*) {
@@ -78,7 +87,7 @@ void Activation::pressedSomewhere() {
 
 void Activation::activeWindowChanged() {
     const unsigned long active = activeWindow();
-    if (active == activeWhenBrought_) return;
-    activeWhenBrought_.reset();
+    if (active == 0 || active == lastActive_) return;
+    lastActive_ = active;
     if (!isOurWindow(active)) reportLater(this, false);
 }

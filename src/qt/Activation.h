@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include <optional>
+class QWindow;
 
 // Reports the application's activation to the framework. On X11 the program is in front as its scripts
 // make it: it becomes active when its front script brings it forward, when it is called from outside (a
@@ -13,7 +13,9 @@
 // script). The palette takes no focus, so the focus alone cannot say it.
 //
 // A focused window of ours that closes with nothing to take the focus after it leaves the window manager's
-// active window as it was: a moment later the X server is asked where the focus went.
+// active window as it was: a moment later the X server is asked where the focus went, unless a window of
+// ours that takes the focus was shown meanwhile (what a menu's item opens as the menu closes). Such a window
+// keeps the program in front even when the window manager refuses it the focus: the user opened it.
 class Activation final : public QObject, public QAbstractNativeEventFilter {
   public:
     Activation();
@@ -32,9 +34,11 @@ class Activation final : public QObject, public QAbstractNativeEventFilter {
   private:
     void activeWindowChanged();
     void pressedSomewhere();
+    void shown(const QWindow& window);
 
     QTimer recheck_;
-    // The other application's window that kept the front when the program was brought forward: the
-    // palette takes no focus, so it stays the active window without meaning that the user went there.
-    std::optional<unsigned long> activeWhenBrought_;
+    // The window manager's active window as last seen. The palette takes no focus, so the other
+    // application's window stays active when the program is brought forward; and on its way from one
+    // window to the next the focus passes through none: neither says that the user went elsewhere.
+    unsigned long lastActive_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "LineBreaks.h"
 #include "Styling.h"
+#include "WindowKind.h"
+#include "XServer.h"
 
 #include <QColorDialog>
 #include <QMessageBox>
@@ -28,8 +30,14 @@ QString caption(const std::string& text) {
     return toQtText(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
+// Above the floating palette, and on the desktop the user is on whenever that is.
+void keepInSight(QDialog& dialog) {
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (programOnEveryDesktop()) putOnEveryDesktop(dialog.winId());
+}
+
 void prepare(QMessageBox& box, const std::string& text) {
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    keepInSight(box);
     box.setTextFormat(Qt::PlainText); // blanks and line breaks as they are
     box.setText(toQtText(text));
 }
@@ -70,7 +78,7 @@ void runAlert(const std::string& text) {
 // that would be the one foreign text of a French session.
 std::optional<Color> runColorPicker(Color initial) {
     QColorDialog dialog(qtColor(initial));
-    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
+    keepInSight(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     return Color(chosen.red(), chosen.green(), chosen.blue());

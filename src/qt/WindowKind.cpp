@@ -3,6 +3,8 @@
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
+#include <algorithm>
+
 bool isFloating(const Window& window) {
     return window.Frame == static_cast<int>(FrameKind::GlobalFloating);
 }
@@ -11,9 +13,13 @@ bool isSheet(const Window& window) {
     return window.Frame == static_cast<int>(FrameKind::Sheet);
 }
 
-bool floatsOnEveryDesktop(const Window& window) {
-    const Window* parent = sheetParentOf(window);
-    return isFloating(window) || (parent && isFloating(*parent));
+bool onEveryDesktop(const Window& window) {
+    return isFloating(window) || programOnEveryDesktop();
+}
+
+bool programOnEveryDesktop() {
+    const auto open = WindowRegistry::openWindows();
+    return std::ranges::any_of(open, [](const Window* window) { return isFloating(*window); });
 }
 
 Window* sheetParentOf(const Window& window) {

@@ -11,7 +11,9 @@ class Window;
 Qt::WindowFlags windowFlagsFor(const Window& window);
 bool isFloating(const Window& window);
 bool isSheet(const Window& window);
-// Global floating windows and the sheets attached to them are on every desktop (workspace).
-bool floatsOnEveryDesktop(const Window& window);
+// A program with a global floating window open keeps every window of its own, dialogs included, on every
+// desktop (workspace): wherever the user goes, the palette is there and what it opened is beside it.
+bool onEveryDesktop(const Window& window);
+bool programOnEveryDesktop();
 // The window a sheet is attached to, while it is open.
 Window* sheetParentOf(const Window& window);

@@ -111,7 +111,7 @@ void WindowWidget::applyVisibility(Window& w) {
         return;
     }
     if (isSheet(w)) attachToParent(w);
-    if (floatsOnEveryDesktop(w)) putOnEveryDesktop(winId());
+    if (onEveryDesktop(w)) putOnEveryDesktop(winId());
     show();
     if (isSheet(w)) {
         raise();

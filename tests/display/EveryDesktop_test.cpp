@@ -1,5 +1,5 @@
 // The palette floats above every application on every desktop (workspace) of the window manager, also once
-// it was hidden and shown again.
+// it was hidden and shown again; the program's other windows go with it wherever the user goes.
 #include "ProgramOnDisplay.h"
 
 namespace display {
@@ -7,26 +7,42 @@ namespace {
 
 class EveryDesktop : public ProgramOnDisplay {
   protected:
-    bool onEveryDesktop(::Window window) const {
-        const std::optional<long> number = cardinal(window, "_NET_WM_DESKTOP");
-        return number && (static_cast<unsigned long>(*number) & 0xFFFFFFFF) == 0xFFFFFFFF;
+    // The editor on screen, opened by the edit button of the palette's first row.
+    ::Window openEditor(::Window palette) {
+        clickAt(palette, 200, 50);
+        ::Window editor = 0;
+        x11test::waitUntil([&] {
+            for (::Window window : shownWindowsOf(program))
+                if (titleOf(window) == "Edition du plateau") editor = window;
+            return editor != 0;
+        });
+        return editor;
     }
 
-    // What the window manager's pager does.
-    void switchToDesktop(long desktopNumber) const {
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = desktop->root();
-        event.xclient.message_type = desktop->atom("_NET_CURRENT_DESKTOP");
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = desktopNumber;
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, desktop->root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &event);
-        XSync(display, False);
+    // A shown window of the program that is not one of those given.
+    ::Window waitForAnotherWindow(const std::vector<::Window>& known) const {
+        ::Window found = 0;
+        x11test::waitUntil([&] {
+            for (::Window window : shownWindowsOf(program))
+                if (std::ranges::find(known, window) == known.end()) found = window;
+            return found != 0;
+        });
+        return found;
     }
 
-    std::optional<long> currentDesktop() const { return cardinal(desktop->root(), "_NET_CURRENT_DESKTOP"); }
+    // Each window is shown on the desktop the user goes to.
+    ::testing::AssertionResult followTheUser(const std::vector<::Window>& windows) const {
+        for (long number : {1, 2, 0}) {
+            switchToDesktop(number);
+            if (!x11test::waitUntil([&] { return currentDesktop() == number; }))
+                return ::testing::AssertionFailure() << "no switch to desktop " << number;
+            for (::Window window : windows)
+                if (!x11test::waitUntil([&] { return desktop->viewable(window); }, 2s))
+                    return ::testing::AssertionFailure() << "window " << window << " (" << titleOf(window)
+                                                         << ") left off desktop " << number;
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_F(EveryDesktop, ThePaletteStaysInSightWhenTheUserSwitchesDesktops) {
@@ -55,6 +71,31 @@ TEST_F(EveryDesktop, ThePaletteStaysInSightWhenTheUserSwitchesDesktops) {
     switchToDesktop(0);
     ASSERT_TRUE(x11test::waitUntil([&] { return currentDesktop() == 0; }));
     EXPECT_TRUE(x11test::waitUntil([&] { return desktop->viewable(palette); })) << "left on desktop 2";
+}
+
+TEST_F(EveryDesktop, TheEditorAndTheColourPickerFollowTheUserToAnotherDesktop) {
+    PlateStore store = FirstStartStore();
+    store.NePas = true;
+    const ::Window palette = startWith(store);
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    const ::Window editor = openEditor(palette);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
+    EXPECT_TRUE(followTheUser({palette, editor}));
+
+    // The colour swatch beside the name field.
+    clickAt(editor, 190, 20);
+    const ::Window picker = waitForAnotherWindow({palette, editor});
+    ASSERT_NE(picker, 0u) << "no colour picker on screen";
+    EXPECT_TRUE(followTheUser({palette, editor, picker}));
+    typeKey(XK_Escape);
+    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(picker); })) << "the picker stayed";
+
+    // Closed by its close box; the next edit button makes a new editor window.
+    closeBox(editor);
+    ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(editor); })) << "the editor stayed";
+    const ::Window reopened = openEditor(palette);
+    ASSERT_NE(reopened, 0u) << "no editor on screen the second time";
+    EXPECT_TRUE(followTheUser({palette, reopened}));
 }
 
 } // namespace

@@ -226,6 +226,27 @@ class ProgramOnDisplay : public ::testing::Test {
         });
     }
 
+    bool onEveryDesktop(::Window window) const {
+        const std::optional<long> number = cardinal(window, "_NET_WM_DESKTOP");
+        return number && (static_cast<unsigned long>(*number) & 0xFFFFFFFF) == 0xFFFFFFFF;
+    }
+
+    // What the window manager's pager does.
+    void switchToDesktop(long desktopNumber) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = desktop->root();
+        event.xclient.message_type = desktop->atom("_NET_CURRENT_DESKTOP");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = desktopNumber;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, desktop->root(), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XSync(display, False);
+    }
+
+    std::optional<long> currentDesktop() const { return cardinal(desktop->root(), "_NET_CURRENT_DESKTOP"); }
+
     fs::path root;
     std::optional<x11test::PrivateXServer> server;
     Display* display = nullptr;

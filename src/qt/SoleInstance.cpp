@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
@@ -27,12 +28,16 @@ QString displayPart() {
     return display;
 }
 
-// The store's folder, short: a socket's path has little room. A folder reached by a link is the same one.
+// The store's folder, short: a socket's path has little room. A folder reached by a link is the same one,
+// also before the first start has made it.
 QString storePart(const FolderItem& ownerFile) {
-    const QFileInfo folder(QString::fromStdString(ownerFile.path().parent_path().string()));
-    const QString path = folder.exists() ? folder.canonicalFilePath() : folder.absoluteFilePath();
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(ownerFile.path().parent_path(), ec);
+    if (ec) folder = ownerFile.path().parent_path();
     return QString::fromLatin1(
-        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(12));
+        QCryptographicHash::hash(QByteArray::fromStdString(folder.string()), QCryptographicHash::Sha1)
+            .toHex()
+            .left(12));
 }
 
 // One step of asking the running copy to come forward; true once it has answered. The request is the

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <cstring>
@@ -125,6 +126,20 @@ TEST(SoleInstance, ALaunchGivesUpOnACopyThatNeitherAnswersNorGoes) {
     EXPECT_EQ(launch.outcome, Outcome::OwnedElsewhere);
     EXPECT_EQ(launch.instance, nullptr);
     EXPECT_LT(waited.elapsed(), 10000) << "a few seconds, no more";
+}
+
+// A home reached through a link, on a first start: the Preferences folder is made by the first copy.
+TEST(SoleInstance, AStoreReachedThroughALinkIsOneStore) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const std::filesystem::path real = root.filePath(QStringLiteral("real")).toStdString();
+    const std::filesystem::path link = root.filePath(QStringLiteral("link")).toStdString();
+    std::filesystem::create_directory(real);
+    std::filesystem::create_directory_symlink(real, link);
+    const QString before = SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(link / "config/.lock"));
+    std::filesystem::create_directory(real / "config");
+    EXPECT_EQ(SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(link / "config/.lock")), before);
+    EXPECT_EQ(SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(real / "config/.lock")), before);
 }
 
 struct AddressCase {

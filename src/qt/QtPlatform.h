@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/FolderItem.h"
 #include "framework/Picture.h"
 #include "framework/Platform.h"
 
@@ -14,9 +15,20 @@
 // argc must outlive the platform. Throws std::runtime_error when no X11 display can be used.
 std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv);
 
+enum class DesktopStart {
+    // This process owns the store and runs.
+    Run,
+    // The copy that owns the store runs on this display and was asked to come forward: end at once.
+    HandedOver,
+    // A copy owns the store and neither answered nor went (another display, or it hangs): tell the user
+    // and end, touching nothing of the store.
+    StoreOwnedElsewhere,
+};
+
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:
-// the name shown in its menus, one running copy per user and display, and an icon in the system tray
-// where the desktop has one. A later launch and a click on the tray icon activate the running copy,
-// as a click on its Dock icon does. False when another copy runs already: it was asked to come
-// forward, and this process should end at once.
-bool settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon);
+// the name shown in its menus, one running copy per store, which owns it through the lock on
+// `storeOwnerFile` for as long as it runs (see SoleInstance), and an icon in the system tray where the
+// desktop has one. A later launch and a click on the tray icon activate the running copy, as a click on
+// its Dock icon does.
+DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
+                             const FolderItem& storeOwnerFile);

@@ -32,8 +32,9 @@ std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) {
     return std::make_unique<QtPlatform>(argc, argv);
 }
 
-bool settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon) {
-    return dynamic_cast<QtPlatform&>(qt).settleOnDesktop(name, icon);
+DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
+                             const FolderItem& storeOwnerFile) {
+    return dynamic_cast<QtPlatform&>(qt).settleOnDesktop(name, icon, storeOwnerFile);
 }
 
 namespace {
@@ -187,19 +188,22 @@ void QtPlatform::installMenuBar(MenuBar& menuBar) {
         if (WindowWidget* widget = widgetOf(*window)) widget->installMenu(menuBar_);
 }
 
-bool QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon) {
+DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,
+                                         const FolderItem& storeOwnerFile) {
     // The title of the application's menu; window titles stay as the program sets them (a display
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
     const auto activate = [this] { activation_->broughtForward(); };
-    auto claimed = SoleInstance::claim(SoleInstance::addressFor(shownName), activate);
-    if (!claimed) return false;
-    soleInstance_ = std::move(claimed);
+    SoleInstance::Claim claim =
+        SoleInstance::claim(storeOwnerFile, SoleInstance::addressFor(shownName, storeOwnerFile), activate);
+    if (claim.outcome == SoleInstance::Outcome::HandedOver) return DesktopStart::HandedOver;
+    if (claim.outcome == SoleInstance::Outcome::OwnedElsewhere) return DesktopStart::StoreOwnedElsewhere;
+    soleInstance_ = std::move(claim.instance);
     if (icon && !icon->pixels().empty()) {
         const QIcon qtIcon(QPixmap::fromImage(qtImage(*icon)));
         QApplication::setWindowIcon(qtIcon);
         tray_ = showTrayIcon(qtIcon, shownName, activate);
     }
-    return true;
+    return DesktopStart::Run;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "Activation.h"
+#include "QtPlatform.h"
 #include "QuitSignals.h"
 #include "ScriptRunner.h"
 #include "SoleInstance.h"
@@ -50,7 +51,8 @@ class QtPlatform final : public Platform {
     void installMenuBar(MenuBar& menuBar) override;
 
     // See settleOnDesktop in QtPlatform.h.
-    bool settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon);
+    DesktopStart settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,
+                                 const FolderItem& storeOwnerFile);
 
   private:
     std::unique_ptr<QApplication> app_;

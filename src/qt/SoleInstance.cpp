@@ -1,18 +1,24 @@
 #include "SoleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
 
 #include <cstdio>
+#include <filesystem>
 #include <unistd.h>
 
 namespace {
-// A copy that holds the lock listens a moment later; one that hangs still takes connections.
-constexpr int connectAttempts = 10;
-constexpr int connectWaitMs = 200;
+// The running copy's answer to a later start: the kernel takes a connection even for a stopped process,
+// so only this byte tells that the copy is alive and comes forward.
+constexpr char kAnswer = '!';
+// How long a later start waits for the owner to answer or to go before it tells the user.
+constexpr qint64 kOwnerAnswersOrGoesWithinMs = 6000;
+constexpr int kStepMs = 100;
 
 // ":0.0" and ":0" are the same display; a name fit for a file.
 QString displayPart() {
@@ -22,58 +28,80 @@ QString displayPart() {
     return display;
 }
 
-bool askToComeForward(const QString& address) {
-    for (int attempt = 0; attempt < connectAttempts; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(address);
-        // The connection is the request: the running copy needs nothing more.
-        if (socket.waitForConnected(connectWaitMs)) {
-            socket.disconnectFromServer();
-            return true;
+// The store's folder, short: a socket's path has little room. A folder reached by a link is the same one,
+// also before the first start has made it.
+QString storePart(const FolderItem& ownerFile) {
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::weakly_canonical(ownerFile.path().parent_path(), ec);
+    if (ec) folder = ownerFile.path().parent_path();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromStdString(folder.string()), QCryptographicHash::Sha1)
+            .toHex()
+            .left(12));
+}
+
+// One step of asking the running copy to come forward; true once it has answered. The request is the
+// connection, made once and kept while waiting; a copy that went drops it, and the next step asks anew.
+bool answered(QLocalSocket& launch, const QString& address) {
+    if (launch.state() != QLocalSocket::ConnectedState) {
+        launch.abort();
+        launch.connectToServer(address);
+        if (!launch.waitForConnected(kStepMs)) {
+            QThread::msleep(kStepMs);
+            return false;
         }
-        QThread::msleep(connectWaitMs);
     }
-    return false;
+    launch.waitForReadyRead(kStepMs);
+    return launch.bytesAvailable() > 0;
 }
 } // namespace
 
-QString SoleInstance::addressFor(const QString& program) {
+QString SoleInstance::addressFor(const QString& program, const FolderItem& ownerFile) {
     QString folder = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
-    return QDir(folder).filePath(
-        QStringLiteral("%1-%2-%3").arg(program).arg(static_cast<qulonglong>(getuid())).arg(displayPart()));
+    return QDir(folder).filePath(QStringLiteral("%1-%2-%3-%4")
+                                     .arg(program)
+                                     .arg(static_cast<qulonglong>(getuid()))
+                                     .arg(displayPart(), storePart(ownerFile)));
 }
 
-SoleInstance::SoleInstance(const QString& address) : lock_(address + QStringLiteral(".lock")) {
-    // Only a lock whose process has ended is stale, however old it is.
-    lock_.setStaleLockTime(0);
+SoleInstance::Claim SoleInstance::claim(const FolderItem& ownerFile, const QString& address,
+                                        std::function<void()> onLaterLaunch) {
+    auto owner = std::make_unique<OwnerLock>(ownerFile);
+    QLocalSocket launch;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const OwnerLock::Taken taken = owner->Take();
+        if (taken == OwnerLock::Taken::Unavailable)
+            std::fprintf(stderr, "%s: cannot be locked; running without owning the store\n",
+                         ownerFile.path().c_str());
+        if (taken != OwnerLock::Taken::HeldElsewhere)
+            return {Outcome::Running,
+                    std::make_unique<SoleInstance>(std::move(owner), address, std::move(onLaterLaunch))};
+        if (answered(launch, address)) return {Outcome::HandedOver, nullptr};
+        if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) return {Outcome::OwnedElsewhere, nullptr};
+    }
+}
+
+SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& address,
+                           std::function<void()> onLaterLaunch)
+    : owner_(std::move(owner)) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-}
-
-std::unique_ptr<SoleInstance> SoleInstance::claim(const QString& address,
-                                                  std::function<void()> onLaterLaunch) {
-    auto instance = std::make_unique<SoleInstance>(address);
-    if (!instance->lock_.tryLock(0)) {
-        if (instance->lock_.error() == QLockFile::LockFailedError && askToComeForward(address))
-            return nullptr;
-        // Better two copies than none.
-        std::fprintf(stderr, "%s: cannot reach the running copy; running as another one\n",
-                     qPrintable(address));
-        return instance;
-    }
-    // A socket left by a copy that crashed.
+    // A socket left by a copy that crashed: the store's owner is the only one to listen here.
     QLocalServer::removeServer(address);
-    QLocalServer& server = instance->server_;
-    if (!server.listen(address)) {
-        std::fprintf(stderr, "%s: %s; later launches will run copies of their own\n", qPrintable(address),
-                     qPrintable(server.errorString()));
-        return instance;
+    if (!server_.listen(address)) {
+        std::fprintf(stderr, "%s: %s; later starts cannot bring this copy forward\n", qPrintable(address),
+                     qPrintable(server_.errorString()));
+        return;
     }
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, onLaterLaunch] {
-        while (QLocalSocket* launch = server.nextPendingConnection()) {
+    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, onLaterLaunch] {
+        while (QLocalSocket* launch = server_.nextPendingConnection()) {
+            launch->write(&kAnswer, 1);
+            launch->flush();
+            launch->disconnectFromServer();
             launch->deleteLater();
             onLaterLaunch();
         }
     });
-    return instance;
 }

@@ -173,6 +173,12 @@ std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",
                               "Le système n'a trouvé aucune application pour ouvrir :", "");
 }
+std::string LMSGDejaOuvert() {
+    return GetLocalizedString("Langues.LMSGDejaOuvert",
+                              "Quillobanks est déjà ouvert avec ces préférences, sur un autre écran ou sans "
+                              "répondre. Cette copie se ferme sans rien y modifier.",
+                              "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

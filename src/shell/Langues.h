@@ -51,6 +51,7 @@ std::string LMSGEnregistrementImpossible();
 std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGOuvertureImpossible();
+std::string LMSGDejaOuvert();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -1,16 +1,28 @@
 #include "framework/Platform.h"
+#include "framework/System.h"
 #include "palette/FPR.h"
 #include "qt/QtPlatform.h"
+#include "shell/Langues.h"
 #include "shell/Pictures.h"
 #include "shell/quillobanks.h"
+#include "store/StoreOwner.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
     std::unique_ptr<Platform> qt = makeQtPlatform(argc, argv);
-    // A second launch brings the running copy forward and ends.
-    if (!settleOnDesktop(*qt, "Quillobanks", icone64())) return 0;
     installPlatform(qt.get());
+    // Before anything reads the store: one copy owns it. A later start brings that copy forward and ends,
+    // or, when it cannot own the store, says so and ends without touching it.
+    switch (settleOnDesktop(*qt, "Quillobanks", icone64(), StoreOwnerFile())) {
+    case DesktopStart::Run:
+        break;
+    case DesktopStart::HandedOver:
+        return 0;
+    case DesktopStart::StoreOwnedElsewhere:
+        MsgBox(Langues::LMSGDejaOuvert());
+        return 1;
+    }
     quillobanks app;
     // The palette is the default window: created, laid out hidden and opened before the loop.
     return app.run([] { FPR::instance(); });

@@ -168,6 +168,12 @@ const Case kCases[] = {
      {},
      {"MyQuillobanks", "Old Quillobanks2prefs"},
      {}},
+    // The lock that makes a running Quillobanks the store's one owner: not the user's data.
+    {"TheRunningCopysLock",
+     {{".Quillobanks.lock"}, {"Quillobanks2prefs"}},
+     {"Quillobanks2prefs"},
+     {".Quillobanks.lock"},
+     {}},
     {"FolderWithContents", {{"Quillobanks backups", Kind::Folder}}, {"Quillobanks backups"}, {}, {}},
     {"LinkPointingOutside", {{"Quillobanks link", Kind::LinkOutside}}, {"Quillobanks link"}, {}, {}},
     {"UndeletableItem",

@@ -94,28 +94,34 @@ class ProgramOnDisplay : public ::testing::Test {
         ASSERT_GT(program, 0);
     }
 
-    // Another application on this display, in the same environment; ended with the test. A name without
-    // a slash is looked for on the PATH.
-    pid_t startOther(const char* executable, const std::vector<std::string>& arguments) {
-        const pid_t pid = spawn(executable, arguments);
+    // Another application, or another copy of the program, in the same environment, on this display or
+    // the one named; ended with the test. A name without a slash is looked for on the PATH.
+    pid_t startOther(const char* executable, const std::vector<std::string>& arguments,
+                     const std::string& displayName = {}) {
+        const pid_t pid = spawn(executable, arguments, displayName);
         if (pid > 0) others.push_back(pid);
         return pid;
     }
 
     // The program's exit status once it ended within the time; nothing otherwise.
     std::optional<int> waitForExit(std::chrono::milliseconds within = 10s) {
+        const std::optional<int> status = waitForExitOf(program, within);
+        if (status) program = 0;
+        return status;
+    }
+    static std::optional<int> waitForExitOf(pid_t pid, std::chrono::milliseconds within = 10s) {
         int status = -1;
-        if (!x11test::waitUntil([&] { return waitpid(program, &status, WNOHANG) == program; }, within))
+        if (!x11test::waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, within))
             return std::nullopt;
-        program = 0;
         return status;
     }
 
-    // The managed top-level windows of a process that are on screen.
-    std::vector<::Window> shownWindowsOf(pid_t pid) const {
+    // The managed top-level windows of a process that are on screen, on this display or another one.
+    std::vector<::Window> shownWindowsOf(pid_t pid) const { return shownWindowsOf(pid, *desktop); }
+    static std::vector<::Window> shownWindowsOf(pid_t pid, const x11test::Desktop& on) {
         std::vector<::Window> found;
-        for (::Window window : windowList("_NET_CLIENT_LIST"))
-            if (cardinal(window, "_NET_WM_PID") == pid && desktop->viewable(window)) found.push_back(window);
+        for (::Window window : windowList(on, "_NET_CLIENT_LIST"))
+            if (cardinal(on, window, "_NET_WM_PID") == pid && on.viewable(window)) found.push_back(window);
         return found;
     }
 
@@ -270,11 +276,14 @@ class ProgramOnDisplay : public ::testing::Test {
     }
 
     std::optional<long> cardinal(::Window window, const char* property) const {
+        return cardinal(*desktop, window, property);
+    }
+    static std::optional<long> cardinal(const x11test::Desktop& on, ::Window window, const char* property) {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, remaining = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, desktop->atom(property), 0, 1, False, XA_CARDINAL, &type,
+        if (XGetWindowProperty(on.display(), window, on.atom(property), 0, 1, False, XA_CARDINAL, &type,
                                &format, &count, &remaining, &data) != Success ||
             data == nullptr)
             return std::nullopt;
@@ -285,11 +294,12 @@ class ProgramOnDisplay : public ::testing::Test {
     }
 
   private:
-    pid_t spawn(const char* executable, const std::vector<std::string>& arguments) const {
+    pid_t spawn(const char* executable, const std::vector<std::string>& arguments,
+                const std::string& displayName = {}) const {
         const pid_t child = fork();
         if (child != 0) return child;
         if (chdir((root / "current").c_str()) != 0) _exit(126);
-        setenv("DISPLAY", server->name().c_str(), 1);
+        setenv("DISPLAY", displayName.empty() ? server->name().c_str() : displayName.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
         setenv("LC_ALL", "C.UTF-8", 1);
@@ -303,13 +313,13 @@ class ProgramOnDisplay : public ::testing::Test {
         _exit(127);
     }
 
-    std::vector<::Window> windowList(const char* property) const {
+    static std::vector<::Window> windowList(const x11test::Desktop& on, const char* property) {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, remaining = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, desktop->root(), desktop->atom(property), 0, 1024, False, XA_WINDOW,
-                               &type, &format, &count, &remaining, &data) != Success ||
+        if (XGetWindowProperty(on.display(), on.root(), on.atom(property), 0, 1024, False, XA_WINDOW, &type,
+                               &format, &count, &remaining, &data) != Success ||
             data == nullptr)
             return {};
         const auto* items = reinterpret_cast<const unsigned long*>(data);

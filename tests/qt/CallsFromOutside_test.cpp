@@ -1,9 +1,12 @@
+#include "LaterLaunch.h"
 #include "QtSession.h"
 #include "XSession.h"
 #include "framework/Application.h"
 #include "framework/System.h"
 #include "qt/QtPlatform.h"
 #include "qt/SoleInstance.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,14 +27,18 @@ TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
     ASSERT_TRUE(xsession::startSystemTray());
     RecordingApp app;
     const auto icon = std::make_shared<Picture>(2, 2, std::vector<std::uint32_t>(4, 0xFF3366CC));
-    ASSERT_TRUE(settleOnDesktop(platform(), "QbCallsFromOutside", icon));
+    QTemporaryDir preferences;
+    ASSERT_TRUE(preferences.isValid());
+    const FolderItem ownerFile(preferences.filePath(QStringLiteral(".lock")).toStdString());
+    ASSERT_EQ(settleOnDesktop(platform(), "QbCallsFromOutside", icon, ownerFile), DesktopStart::Run);
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
 
-    const QString address = SoleInstance::addressFor(QStringLiteral("QbCallsFromOutside"));
-    EXPECT_EQ(SoleInstance::claim(address, [] {}), nullptr) << "a later launch hands over";
+    const QString address = SoleInstance::addressFor(QStringLiteral("QbCallsFromOutside"), ownerFile);
+    const auto launch = [&] { return laterLaunch(ownerFile, address); };
+    EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver) << "a later launch hands over";
     ASSERT_TRUE(waitFor([&] { return app.log == Log{"activate"}; }));
-    EXPECT_EQ(SoleInstance::claim(address, [] {}), nullptr);
+    EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver);
     settle(600);
     EXPECT_EQ(app.log, Log{"activate"}) << "still active: no Deactivate, no second Activate";
 

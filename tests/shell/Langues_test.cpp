@@ -72,6 +72,7 @@ const Constant constants[] = {
     {"LAideaQuillobankshtml", Langues::LAideaQuillobankshtml},
     {"LFlefichieraideestintrouvable", Langues::LFlefichieraideestintrouvable},
     {"LMSGOuvertureImpossible", Langues::LMSGOuvertureImpossible},
+    {"LMSGDejaOuvert", Langues::LMSGDejaOuvert},
     {"LSITE", Langues::LSITE},
 };
 

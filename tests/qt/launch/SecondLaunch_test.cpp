@@ -1,6 +1,7 @@
 #include "framework/Application.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtSession.h"
+#include "store/StoreOwner.h"
 
 #include <QDir>
 #include <QProcess>
@@ -14,12 +15,14 @@ class RecordingApp : public Application {
     void Event_Activate() override { ++activations; }
 };
 
-// This process plays the running copy; the program's executable is launched a second time.
+// This process plays the running copy, owning the store of a Preferences folder; the program's executable
+// is launched a second time on the same folder.
 TEST(SecondLaunch, ActivatesTheRunningCopyAndEndsAtOnce) {
     RecordingApp app;
-    ASSERT_TRUE(settleOnDesktop(platform(), "Quillobanks", nullptr));
     QTemporaryDir preferences;
     ASSERT_TRUE(preferences.isValid());
+    const FolderItem ownerFile(preferences.filePath(QString::fromLatin1(kStoreOwnerFileName)).toStdString());
+    ASSERT_EQ(settleOnDesktop(platform(), "Quillobanks", nullptr, ownerFile), DesktopStart::Run);
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,7 +41,9 @@ TEST(SecondLaunch, ActivatesTheRunningCopyAndEndsAtOnce) {
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(waitFor([&] { return app.activations == 1; }));
-    EXPECT_TRUE(QDir(preferences.path()).isEmpty()) << "it touched no preference file";
+    EXPECT_EQ(QDir(preferences.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QString::fromLatin1(kStoreOwnerFileName)})
+        << "it touched no preference file";
 }
 
 } // namespace

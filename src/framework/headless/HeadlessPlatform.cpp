@@ -45,6 +45,11 @@ std::optional<Color> HeadlessPlatform::selectColor(const std::string& prompt, Co
     return answer(request);
 }
 
+void HeadlessPlatform::showAlert(const std::string& text) {
+    alerts.push_back(text);
+    if (whileAlertUp) whileAlertUp(text);
+}
+
 void HeadlessPlatform::showURL(const std::string& url, std::function<void()> failed) {
     urls.push_back(url);
     if (openingFails && failed) EventLoop::instance().post(std::move(failed));

@@ -46,7 +46,7 @@ public:
 
     DialogAnswer showMessageDialog(const DialogRequest& request) override;
     std::optional<Color> selectColor(const std::string& prompt, Color initial) override;
-    void showAlert(const std::string& text) override { alerts.push_back(text); }
+    void showAlert(const std::string& text) override;
 
     void beep() override { ++beeps; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -71,6 +71,8 @@ public:
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;
+    // Runs while an alert is up, to see what is behind it.
+    std::function<void(const std::string&)> whileAlertUp;
 
     // What the program did.
     bool loopExited = false;

@@ -164,6 +164,9 @@ std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",
                               "Le système n'a trouvé aucune application pour ouvrir :", "");
 }
+std::string LMSGOuvertureEchouee() {
+    return GetLocalizedString("Langues.LMSGOuvertureEchouee", "Le système n'a pas pu ouvrir :", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

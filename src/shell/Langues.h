@@ -50,6 +50,7 @@ std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGOuvertureImpossible();
+std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -4,8 +4,13 @@
 #include "shell/Langues.h"
 
 namespace {
-std::function<void()> sayCannotOpen(const std::string& target) {
-    return [target] { MsgBox(Langues::LMSGOuvertureImpossible() + "\r" + target); };
+OpeningFailed sayCannotOpen(const std::string& target) {
+    return [target](OpeningFailure failure) {
+        const std::string words = failure == OpeningFailure::NoApplication
+                                      ? Langues::LMSGOuvertureImpossible()
+                                      : Langues::LMSGOuvertureEchouee();
+        MsgBox(words + "\r" + target);
+    };
 }
 } // namespace
 

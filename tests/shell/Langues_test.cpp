@@ -72,6 +72,7 @@ const Constant constants[] = {
     {"LAideaQuillobankshtml", Langues::LAideaQuillobankshtml},
     {"LFlefichieraideestintrouvable", Langues::LFlefichieraideestintrouvable},
     {"LMSGOuvertureImpossible", Langues::LMSGOuvertureImpossible},
+    {"LMSGOuvertureEchouee", Langues::LMSGOuvertureEchouee},
     {"LSITE", Langues::LSITE},
 };
 

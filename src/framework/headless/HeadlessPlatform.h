@@ -53,8 +53,8 @@ public:
     void runScript(int id, const std::vector<ScriptParameter>& parameters) override {
         scripts.push_back({id, parameters});
     }
-    void showURL(const std::string& url, std::function<void()> failed) override;
-    void openDocument(const std::string& path, std::function<void()> failed) override;
+    void showURL(const std::string& url, OpeningFailed failed) override;
+    void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
 
@@ -66,8 +66,8 @@ public:
     KeyState heldKeys;
     bool buttonDown = false;
     Point pointer;
-    // The system has no application that opens documents or URLs.
-    bool openingFails = false;
+    // Why the system cannot open documents or URLs; nothing: it opens them.
+    std::optional<OpeningFailure> openingFailure;
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;
@@ -88,6 +88,8 @@ public:
     MenuBar* menuBar = nullptr;
 
 private:
+    void tellOpeningFailure(OpeningFailed failed);
+
     std::map<const Window*, HeadlessWindowRecord> windows_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/System.h"
 #include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
 
 namespace {
 OpeningFailed sayCannotOpen(const std::string& target) {
@@ -9,6 +10,8 @@ OpeningFailed sayCannotOpen(const std::string& target) {
         const std::string words = failure == OpeningFailure::NoApplication
                                       ? Langues::LMSGOuvertureImpossible()
                                       : Langues::LMSGOuvertureEchouee();
+        // The answer comes once the opener has tried, when another application may have the front again.
+        ActiverApp({std::string("quillobanks")});
         MsgBox(words + "\r" + target);
     };
 }

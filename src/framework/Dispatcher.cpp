@@ -22,6 +22,16 @@ void updateHover(Window& window, int x, int y) {
     if (target != nullptr && target->MouseEnter) target->MouseEnter();
 }
 
+// The press in hand ends without its release: the window that followed it puts itself back at rest, and a
+// held button is not pushed.
+void endWithoutRelease(Window& window) {
+    PointerState& state = window.pointer();
+    const Capture capture = state.capture;
+    state.capture = Capture::None;
+    state.captured = nullptr;
+    if (capture == Capture::Window) window.Event_MouseCancel();
+}
+
 template <class C>
 C* find(Window& window, bool (*wanted)(const C&)) {
     for (auto& c : window.controls())
@@ -41,9 +51,10 @@ Control* Dispatcher::targetAt(Window& window, int x, int y) {
     return nullptr;
 }
 
-void Dispatcher::pointerMoved(Window& window, int x, int y) {
+void Dispatcher::pointerMoved(Window& window, int x, int y, bool buttonHeld) {
     EventLoop::Busy handling;
     PointerState& state = window.pointer();
+    if (!buttonHeld) endWithoutRelease(window);
     updateHover(window, x, y);
     if (state.capture == Capture::Window) {
         window.Event_MouseDrag(x, y);
@@ -65,9 +76,8 @@ void Dispatcher::pointerLeft(Window& window) {
 Dispatcher::Press Dispatcher::pressed(Window& window, int x, int y) {
     EventLoop::Busy handling;
     PointerState& state = window.pointer();
+    endWithoutRelease(window); // a press before the last one's release: that release went elsewhere
     updateHover(window, x, y);
-    state.capture = Capture::None;
-    state.captured = nullptr;
     Control* target = state.hovered;
     bool toField = false;
     if (target && target->Enabled) {
@@ -102,6 +112,11 @@ void Dispatcher::released(Window& window, int x, int y) {
         if (auto* box = dynamic_cast<CheckBox*>(captured)) box->toggle();
     }
     updateHover(window, x, y);
+}
+
+void Dispatcher::pointerTaken(Window& window) {
+    EventLoop::Busy handling;
+    endWithoutRelease(window);
 }
 
 Dispatcher::Press Dispatcher::doubleClicked(Window& window, int x, int y) {

@@ -16,6 +16,10 @@ class Control;
 //   with the control, False (or no handler, or a disabled target, or no target) passes the same
 //   press on to the window's MouseDown, whose True makes the window receive MouseDrag for every
 //   move and one MouseUp, wherever the pointer is.
+// - A press that lost its release to something else that had the pointer (a menu, another grab,
+//   the window manager) ends at what comes next: a move with the button up, another press, or the
+//   platform's word that the pointer was taken. The window that followed it gets MouseCancel, not
+//   MouseUp; a held button is not pushed.
 // - MouseEnter and MouseExit follow the target, enabled or not, also while the window follows
 //   a drag; a target that was hidden meanwhile loses the pointer without MouseExit.
 //   MouseMove goes to the target while the button is up.
@@ -29,11 +33,15 @@ class Dispatcher {
 public:
     enum class Press { Kept, ToWindow, ToField };
 
-    static void pointerMoved(Window& window, int x, int y);
+    // buttonHeld: the button as the move found it, not as it is now.
+    static void pointerMoved(Window& window, int x, int y, bool buttonHeld);
     static void pointerLeft(Window& window);
     // ToField: the press should also reach the native text field under it.
     static Press pressed(Window& window, int x, int y);
     static void released(Window& window, int x, int y);
+    // Something else took the pointer while the button was held (a menu, another grab, the window
+    // manager): the press ends here, without its release.
+    static void pointerTaken(Window& window);
     // The second press of a double click: the press rules, then DoubleClick.
     static Press doubleClicked(Window& window, int x, int y);
     static bool wheel(Window& window, int x, int y, int deltaX, int deltaY);

@@ -40,6 +40,11 @@ struct DialogRequest {
 
 using ScriptParameter = std::variant<std::int32_t, std::string>;
 
+// Why the system could not open a document or a URL: it found nothing to open it with, or what it found
+// failed.
+enum class OpeningFailure { NoApplication, Failed };
+using OpeningFailed = std::function<void(OpeningFailure)>;
+
 // The platform's side of one window: it shows what the window model says.
 class WindowPeer {
 public:
@@ -83,8 +88,8 @@ public:
     virtual void setClipboardText(const std::string& text) = 0;
     virtual void runScript(int id, const std::vector<ScriptParameter>& parameters) = 0;
     // Opening with the system's default application; `failed` is posted when the system cannot.
-    virtual void showURL(const std::string& url, std::function<void()> failed) = 0;
-    virtual void openDocument(const std::string& path, std::function<void()> failed) = 0;
+    virtual void showURL(const std::string& url, OpeningFailed failed) = 0;
+    virtual void openDocument(const std::string& path, OpeningFailed failed) = 0;
     // The standard Cut, Copy, Paste, Select All on the focused text field; named as the menu items.
     virtual void standardEditAction(const std::string& itemName) = 0;
     // The application's menu bar, offered by every window; it outlives the windows.

@@ -14,10 +14,10 @@ Platform& platform() {
 void installPlatform(Platform* p) { installed = p; }
 
 void Beep() { platform().beep(); }
-void ShowURL(const std::string& url, std::function<void()> failed) {
+void ShowURL(const std::string& url, OpeningFailed failed) {
     platform().showURL(url, std::move(failed));
 }
-void OpenDocument(const std::string& path, std::function<void()> failed) {
+void OpenDocument(const std::string& path, OpeningFailed failed) {
     platform().openDocument(path, std::move(failed));
 }
 

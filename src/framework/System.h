@@ -10,10 +10,10 @@
 
 void Beep();
 // Opens a URL with the system's default application for its scheme. When the system cannot, `failed`
-// runs later, as an event of its own.
-void ShowURL(const std::string& url, std::function<void()> failed = {});
+// runs later, as an event of its own, with the reason.
+void ShowURL(const std::string& url, OpeningFailed failed = {});
 // Opens a file with its default application; `failed` as for ShowURL.
-void OpenDocument(const std::string& path, std::function<void()> failed = {});
+void OpenDocument(const std::string& path, OpeningFailed failed = {});
 // A plain alert with one text, modal.
 void MsgBox(const std::string& text);
 // The system colour picker, modal; True and the colour chosen, or False.

@@ -121,6 +121,8 @@ public:
     }
     virtual void Event_MouseDrag(int x, int y) { (void)x, (void)y; }
     virtual void Event_MouseUp(int x, int y) { (void)x, (void)y; }
+    // The press the window followed ended without a release it saw: something else had the pointer.
+    virtual void Event_MouseCancel() {}
     // Key is the typed text ("w", "W", "\x1b"); True consumes the key.
     virtual bool Event_KeyDown(const std::string& key) {
         (void)key;

@@ -28,6 +28,17 @@ void PutTrashAway(FPR& w) {
     w.LabelAide().Visible = true;
 }
 
+namespace {
+// The end of every drag, whatever it did: the line and the ghost label out of sight, the arrow, and the
+// program steps back unless the help tags keep it in front.
+void EndDrag(FPR& w) {
+    MoveLine1To(w, -30);
+    w.labelbidon().Top = -40;
+    w.MouseCursor = Cursor::StandardPointer;
+    if (w.EtatHT == 1) MasquerQuillobanks({});
+}
+} // namespace
+
 // A press that grabbed a plate or a tab runs the drag's first step at once, so that a release coming
 // with no move in between acts on this drag's target (the place it started from) and not on what an
 // earlier drag left. An editor that does not exist is not visible: asking must not create it.
@@ -71,8 +82,22 @@ void FPR::Event_MouseUp(int, int) {
     default:
         break;
     }
-    MoveLine1To(*this, -30);
-    labelbidon().Top = -40;
-    MouseCursor = Cursor::StandardPointer;
-    if (EtatHT == 1) MasquerQuillobanks({});
+    EndDrag(*this);
+}
+
+// The release went to something else that had the pointer (a menu, another grab): the drag acts on nothing.
+// What was grabbed goes back, in the colour it was grabbed in, and the palette is at rest.
+void FPR::Event_MouseCancel() {
+    if (!Dragging(etatedition)) return;
+    if (etatedition == ColourMoving) {
+        MoveLine2To(*this, -30);
+        CarreBidon->Left = -40;
+    } else {
+        couleurencours = CouleurDepart;
+    }
+    PutTrashAway(*this);
+    etatedition = Idle;
+    Changercouleur();
+    Actualiseraffichagegeneral();
+    EndDrag(*this);
 }

@@ -163,6 +163,7 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     void Event_Activate() override;
     void Event_MouseUp(int x, int y) override;
     void Event_MouseDrag(int x, int y) override;
+    void Event_MouseCancel() override;
     void Event_Resized() override;
     bool Event_CancelClose(bool appQuitting) override;
     // The menu item "Untitled", which no menu bears.

@@ -1,29 +1,23 @@
 #include "DefaultApplication.h"
 
 #include "Delivery.h"
+#include "DetachedProcess.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QTimer>
+namespace {
+// xdg-open's exit codes: 1 a wrong call, 2 no such file, 3 no tool found to open the target, 4 the opening
+// failed. An opener that could not be run is no tool either.
+std::optional<OpeningFailure> failureOf(std::optional<int> exitCode) {
+    if (!exitCode || *exitCode == 0) return std::nullopt;
+    if (*exitCode == 3 || *exitCode == 127) return OpeningFailure::NoApplication;
+    return OpeningFailure::Failed;
+}
+} // namespace
 
-void openWithDefaultApplication(const QString& target, std::function<void()> failed) {
-    auto* opener = new QProcess(qApp);
-    // Never from inside the handler that asked: QProcess may report a failed start at once.
-    const auto fail = [failed = std::move(failed)] {
-        if (failed) QTimer::singleShot(0, qApp, [failed] { deliver(failed); });
-    };
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, fail](int code, QProcess::ExitStatus status) {
-                         opener->deleteLater();
-                         // An opener ended from outside (the program quitting) says nothing about the target.
-                         if (status == QProcess::NormalExit && code != 0) fail();
-                     });
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fail](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;
-        opener->deleteLater();
-        fail();
-    });
-    // What the opener says goes where the program's own messages go.
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    opener->start(QStringLiteral("xdg-open"), {target});
+void openWithDefaultApplication(const QString& target, OpeningFailed failed,
+                                std::chrono::milliseconds answerTime) {
+    startDetached(QStringLiteral("xdg-open"), {target}, answerTime,
+                  [failed = std::move(failed)](std::optional<int> exitCode) {
+                      const std::optional<OpeningFailure> failure = failureOf(exitCode);
+                      if (failure && failed) deliver([&] { failed(*failure); });
+                  });
 }

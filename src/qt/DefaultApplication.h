@@ -1,8 +1,16 @@
 #pragma once
+#include "framework/Platform.h"
+
 #include <QString>
 
-#include <functional>
+#include <chrono>
 
-// Opens a URL or a file with the desktop's default application (xdg-open). `failed` is delivered as an event
-// of its own when there is no opener, or when it says that nothing could open the target.
-void openWithDefaultApplication(const QString& target, std::function<void()> failed);
+// How long the opener has to say that it could not open the target. Without a desktop environment xdg-open
+// runs the opening application itself and waits for it: what it says later is that application's end.
+inline constexpr std::chrono::milliseconds kOpenerAnswerTime{5000};
+
+// Opens a URL or a file with the desktop's default application (xdg-open), in a process that the program
+// neither waits for nor ends. `failed` is delivered as an event of its own when there is no opener, or when
+// the opener reports within `answerTime` that it could not open the target.
+void openWithDefaultApplication(const QString& target, OpeningFailed failed,
+                                std::chrono::milliseconds answerTime = kOpenerAnswerTime);

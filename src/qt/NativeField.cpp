@@ -158,7 +158,7 @@ bool NativeField::eventFilter(QObject* watched, QEvent* event) {
             pressKept_ = false;
             owner_.releaseAt(at);
         } else {
-            owner_.moveTo(at);
+            owner_.moveTo(at, mouse->buttons().testFlag(Qt::LeftButton));
         }
         return kept;
     }

@@ -147,11 +147,11 @@ void QtPlatform::runScript(int id, const std::vector<ScriptParameter>&) {
     if (id == ScriptRunner::handFrontBack) activation_->steppedBack();
 }
 
-void QtPlatform::showURL(const std::string& url, std::function<void()> failed) {
+void QtPlatform::showURL(const std::string& url, OpeningFailed failed) {
     openWithDefaultApplication(QString::fromStdString(url), std::move(failed));
 }
 
-void QtPlatform::openDocument(const std::string& path, std::function<void()> failed) {
+void QtPlatform::openDocument(const std::string& path, OpeningFailed failed) {
     openWithDefaultApplication(QString::fromStdString(path), std::move(failed));
 }
 

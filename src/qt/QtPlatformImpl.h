@@ -45,8 +45,8 @@ class QtPlatform final : public Platform {
     void beep() override;
     void setClipboardText(const std::string& text) override;
     void runScript(int id, const std::vector<ScriptParameter>& parameters) override;
-    void showURL(const std::string& url, std::function<void()> failed) override;
-    void openDocument(const std::string& path, std::function<void()> failed) override;
+    void showURL(const std::string& url, OpeningFailed failed) override;
+    void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
 

@@ -50,10 +50,10 @@ Dispatcher::Press WindowWidget::pressAt(QPoint at, bool doubled) {
     return press;
 }
 
-void WindowWidget::moveTo(QPoint at) {
+void WindowWidget::moveTo(QPoint at, bool buttonHeld) {
     if (!window_) return;
     Window& w = *window_;
-    deliver([&] { Dispatcher::pointerMoved(w, at.x(), at.y()); });
+    deliver([&] { Dispatcher::pointerMoved(w, at.x(), at.y(), buttonHeld); });
     if (window_ && window_->pointer().capture == PointerState::Capture::Control) update();
 }
 
@@ -81,9 +81,10 @@ void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     pressAt(event->position().toPoint(), true);
 }
 
-// While the button is held Qt keeps sending the moves here, also outside the window.
+// While the button is held Qt keeps sending the moves here, also outside the window. A move without it
+// after a press tells that its release went elsewhere.
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
-    moveTo(event->position().toPoint());
+    moveTo(event->position().toPoint(), event->buttons().testFlag(Qt::LeftButton));
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -189,6 +190,13 @@ void WindowWidget::placeReported(QPoint place) {
     if (window_) applySheets(*window_);
 }
 
+// The menu takes the pointer: a press held meanwhile gets no release here.
 void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (!menu_.menu) return;
+    if (window_) {
+        Window& w = *window_;
+        deliver([&] { Dispatcher::pointerTaken(w); });
+        update();
+    }
     if (menu_.menu) menu_.menu->popup(event->globalPos());
 }

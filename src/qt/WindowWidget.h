@@ -37,7 +37,7 @@ class WindowWidget final : public QWidget {
 
     // Input in content coordinates, also from the native fields.
     Dispatcher::Press pressAt(QPoint at, bool doubled);
-    void moveTo(QPoint at);
+    void moveTo(QPoint at, bool buttonHeld);
     void releaseAt(QPoint at);
     // Whether the window consumed the key.
     bool keyTyped(const std::string& key);

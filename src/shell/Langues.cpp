@@ -179,6 +179,9 @@ std::string LMSGDejaOuvert() {
                               "répondre. Cette copie se ferme sans rien y modifier.",
                               "");
 }
+std::string LMSGOuvertureEchouee() {
+    return GetLocalizedString("Langues.LMSGOuvertureEchouee", "Le système n'a pas pu ouvrir :", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

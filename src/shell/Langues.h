@@ -52,6 +52,7 @@ std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGOuvertureImpossible();
 std::string LMSGDejaOuvert();
+std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -2,10 +2,18 @@
 
 #include "framework/System.h"
 #include "shell/Langues.h"
+#include "shell/ScriptBridges.h"
 
 namespace {
-std::function<void()> sayCannotOpen(const std::string& target) {
-    return [target] { MsgBox(Langues::LMSGOuvertureImpossible() + "\r" + target); };
+OpeningFailed sayCannotOpen(const std::string& target) {
+    return [target](OpeningFailure failure) {
+        const std::string words = failure == OpeningFailure::NoApplication
+                                      ? Langues::LMSGOuvertureImpossible()
+                                      : Langues::LMSGOuvertureEchouee();
+        // The answer comes once the opener has tried, when another application may have the front again.
+        ActiverApp({std::string("quillobanks")});
+        MsgBox(words + "\r" + target);
+    };
 }
 } // namespace
 

@@ -7,7 +7,19 @@
 #include "shell/Langues.h"
 #include "shell/ScriptBridges.h"
 
+// A hidden palette shows what the store holds before it comes forward. At start the store speaks while the
+// palette is still opening, before its Open event has drawn anything: without this the user would see it as
+// created, white, at full height, with every row untitled.
 void BringPaletteForward(FPR& palette) {
+    if (!palette.Visible) {
+        for (int c = 1; c <= PlateStore::kColours; ++c)
+            palette.CalculercouleurB(c);
+        palette.Changercouleur();
+        palette.Actualiseraffichagegeneral();
+        // The snap its new height asked for, now: no timer runs while the question is up, and the Open event
+        // switches them all off after the load, so the hide button would stay without its picture.
+        palette.Timer8_Action();
+    }
     palette.Visible = true;
     ActiverApp({std::string("Quillobanks")});
 }

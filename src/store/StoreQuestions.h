@@ -4,7 +4,8 @@
 class FPR;
 class MessageDialog;
 
-// Shows the palette and brings the program to the front, so that what the store asks or tells is seen.
+// Shows the palette, drawn from the store as it is now, and brings the program to the front, so that what
+// the store asks or tells is seen.
 void BringPaletteForward(FPR& palette);
 
 // A plain alert with the palette forward and msgencours up; the flag goes down through Timer11 once the

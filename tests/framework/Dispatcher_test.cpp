@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using Log = std::vector<std::string>;
 
 class DispatcherTest : public ::testing::Test {
@@ -34,6 +36,48 @@ TEST_F(DispatcherTest, WindowFollowsTheDragOutsideAndHoverGoesOn) {
     h.release();
     EXPECT_EQ(w.log, (Log{"body enter", "body down 90,5", "window down 100,45", "body exit", "window drag 100,100",
                           "window drag -30,250", "body enter", "window drag 100,50", "window up 100,50"}));
+}
+
+// The release went where the window could not see it: a menu or another grab held the pointer. What comes
+// next tells: a move with the button up, the next press, or the platform's word that the pointer was taken.
+// The window hears of it once, before that event, and gets no drag or release of the old press after it.
+TEST_F(DispatcherTest, AFollowedPressWhoseReleaseWentElsewhereIsCancelledByWhatComesNext) {
+    struct Case {
+        const char* name;
+        std::function<void()> next;
+        Log log;
+    };
+    const Case cases[] = {
+        {"a move with the button up", [&] { h.moveTo(w, 100, 50); }, {"window cancel", "body enter"}},
+        {"the next press",
+         [&] {
+             h.press(w, 100, 50);
+             h.release();
+         },
+         {"window cancel", "body enter", "body down 90,10", "window down 100,50", "window up 100,50"}},
+        {"the pointer taken",
+         [&] {
+             h.pointerTaken(w);
+             h.moveTo(w, 100, 50);
+         },
+         {"window cancel", "body enter"}},
+    };
+    w.windowFollows = true;
+    for (const Case& c : cases) {
+        h.press(w, 100, 45);
+        h.moveTo(w, 100, 100);
+        h.releaseUnseen();
+        w.log.clear();
+        c.next();
+        EXPECT_EQ(w.log, c.log) << c.name;
+    }
+}
+
+TEST_F(DispatcherTest, AHeldButtonIsNotPushedOnceThePointerWasTakenFromIt) {
+    h.pressOn(*w.ok);
+    h.pointerTaken(w);
+    h.release();
+    EXPECT_TRUE(w.log.empty());
 }
 
 TEST_F(DispatcherTest, WindowNotFollowingGetsNoDragOrUp) {

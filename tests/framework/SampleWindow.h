@@ -102,6 +102,7 @@ public:
     void Event_MouseUp(int x, int y) override {
         log.push_back("window up " + std::to_string(x) + "," + std::to_string(y));
     }
+    void Event_MouseCancel() override { log.push_back("window cancel"); }
     bool Event_KeyDown(const std::string& key) override {
         log.push_back("key " + key);
         return false;

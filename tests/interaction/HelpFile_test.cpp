@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -67,17 +68,30 @@ TEST_F(HelpFileTest, APressOnTheHelpLabelOpensTheHelpFile) {
     EXPECT_TRUE(harness.platform().alerts.empty());
 }
 
-TEST_F(HelpFileTest, AHelpFileTheSystemCannotOpenIsToldAndChangesNothingElse) {
+TEST_F(HelpFileTest, AHelpFileTheSystemCannotOpenIsToldInWordsThatFitAndChangesNothingElse) {
+    const std::pair<OpeningFailure, std::string> cases[] = {
+        {OpeningFailure::NoApplication, "Le système n'a trouvé aucune application pour ouvrir :"},
+        {OpeningFailure::Failed, "Le système n'a pas pu ouvrir :"},
+    };
     const fs::path file = bundleWithHelp(root_ / "cwd");
     FPR& w = open(ColourThreeStore());
-    harness.platform().openingFails = true;
-    harness.clickOn(w.LabelAide());
-    EXPECT_EQ(
-        harness.platform().alerts,
-        std::vector<std::string>{"Le système n'a trouvé aucune application pour ouvrir :\r" + file.string()});
-    EXPECT_FALSE(w.msgencours);
-    EXPECT_EQ(w.EtatHT, 1);
-    EXPECT_TRUE(w.FprSensible);
+    for (const auto& [failure, words] : cases) {
+        harness.platform().alerts.clear();
+        harness.platform().openingFailure = failure;
+        // The answer comes after the program stepped back, with another application in front.
+        harness.platform().scripts.clear();
+        bool inFront = false;
+        harness.platform().whileAlertUp = [&](const std::string&) {
+            const auto& runs = harness.platform().scripts;
+            inFront = !runs.empty() && runs.back().id == 168;
+        };
+        harness.clickOn(w.LabelAide());
+        EXPECT_EQ(harness.platform().alerts, std::vector<std::string>{words + "\r" + file.string()});
+        EXPECT_TRUE(inFront) << "the alert comes with the program in front";
+        EXPECT_FALSE(w.msgencours);
+        EXPECT_EQ(w.EtatHT, 1);
+        EXPECT_TRUE(w.FprSensible);
+    }
 }
 
 TEST_F(HelpFileTest, AMissingHelpFileIsToldAndChangesNothingElse) {

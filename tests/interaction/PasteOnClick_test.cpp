@@ -165,6 +165,7 @@ TEST_F(PasteOnClick, APressInAnyOtherStateOnlyRecordsTheRow) {
     w.CarreBidon = w.RectangleBidon();
     for (std::int32_t state :
          {FPR::PlateMoving, FPR::ColourHandReady, FPR::ColourMoving, FPR::PlateCopying}) {
+        harness.pointerTaken(w); // the last press, never released, ends before the state is set
         w.etatedition = state;
         harness.pressOn(*w.rectangleTligne[4]);
         EXPECT_EQ(w.etatedition, state);

@@ -2,14 +2,19 @@
 #include "QtSession.h"
 #include "qt/DefaultApplication.h"
 
+#include <QEventLoop>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -17,7 +22,7 @@ struct OpenerCase {
     const char* name;
     // The stand-in's shell code; none: there is no xdg-open at all.
     const char* opener;
-    bool failed;
+    std::optional<OpeningFailure> failure;
 };
 void PrintTo(const OpenerCase& c, std::ostream* os) {
     *os << c.name;
@@ -29,8 +34,11 @@ class DefaultApplication : public QtTest, public testing::WithParamInterface<Ope
         folder = fs::temp_directory_path() / ("qb-opener-" + std::to_string(getpid()));
         fs::create_directories(folder);
         if (GetParam().opener != nullptr) {
+            // What it was asked to open and who its parent is, once it has started.
             std::ofstream(folder / "xdg-open")
-                << "#!/bin/sh\nprintf %s \"$1\" > '" << (folder / "asked").string() << "'\n"
+                << "#!/bin/sh\nprintf '%s\\n' \"$1\" $PPID > '" << (folder / "asked.part").string()
+                << "'\n/bin/mv '" << (folder / "asked.part").string() << "' '" << (folder / "asked").string()
+                << "'\n"
                 << GetParam().opener << "\n";
             fs::permissions(folder / "xdg-open", fs::perms::owner_all);
         }
@@ -47,27 +55,49 @@ class DefaultApplication : public QtTest, public testing::WithParamInterface<Ope
     std::string previousPath;
 };
 
-TEST_P(DefaultApplication, SaysSoOnlyWhenNothingCouldOpenTheTarget) {
+// An answer later than the time given is the opening application's own end, not the opener's: never told.
+TEST_P(DefaultApplication, TellsOnlyWhatTheOpenerReportsPromptlyAndLeavesItToItself) {
     const QString target = QStringLiteral("https://www.example.org/quillobanks/");
-    int failures = 0;
-    openWithDefaultApplication(target, [&] { ++failures; });
-    EXPECT_EQ(failures, 0) << "never from inside the caller";
+    std::vector<OpeningFailure> failures;
+    const auto failed = [&](OpeningFailure f) {
+        failures.push_back(f);
+        // As the alert does: a loop of its own, up for longer than the opener had to answer.
+        QEventLoop alert;
+        QTimer::singleShot(1500, &alert, &QEventLoop::quit);
+        alert.exec();
+    };
+    openWithDefaultApplication(target, failed, 1s);
+    EXPECT_TRUE(failures.empty()) << "never from inside the caller";
     if (GetParam().opener != nullptr) {
-        EXPECT_TRUE(waitFor([&] { return fs::exists(folder / "asked"); }));
+        ASSERT_TRUE(waitFor([&] { return fs::exists(folder / "asked"); }));
         std::ifstream asked(folder / "asked");
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(asked), {}), target.toStdString());
+        std::string url;
+        pid_t parent = 0;
+        asked >> url >> parent;
+        EXPECT_EQ(url, target.toStdString());
+        EXPECT_NE(parent, getpid()) << "the opener is not the program's child: it neither waits for it nor "
+                                       "ends it when it quits";
     }
-    if (GetParam().failed)
-        EXPECT_TRUE(waitFor([&] { return failures == 1; }));
+    if (GetParam().failure) EXPECT_TRUE(waitFor([&] { return !failures.empty(); }));
+    settle(2500);
+    if (GetParam().failure)
+        EXPECT_EQ(failures, std::vector<OpeningFailure>{*GetParam().failure});
     else
-        settle(500);
-    EXPECT_EQ(failures, GetParam().failed ? 1 : 0);
+        EXPECT_TRUE(failures.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Openers, DefaultApplication,
-                         testing::Values(OpenerCase{"opened", "exit 0", false},
-                                         OpenerCase{"no application for it", "exit 3", true},
-                                         OpenerCase{"the application failed", "exit 4", true},
-                                         OpenerCase{"no opener", nullptr, true}));
+// xdg-open: 1 a wrong call, 2 no such file, 3 no tool found to open it, 4 the opening failed.
+INSTANTIATE_TEST_SUITE_P(
+    Openers, DefaultApplication,
+    testing::Values(OpenerCase{"opened", "exit 0", std::nullopt},
+                    OpenerCase{"no application for it", "exit 3", OpeningFailure::NoApplication},
+                    OpenerCase{"no opener", nullptr, OpeningFailure::NoApplication},
+                    OpenerCase{"the application failed", "exit 4", OpeningFailure::Failed},
+                    OpenerCase{"no such file", "exit 2", OpeningFailure::Failed},
+                    OpenerCase{"a wrong call", "exit 1", OpeningFailure::Failed},
+                    OpenerCase{"an application that ends later with an error", "/bin/sleep 2; exit 4",
+                               std::nullopt},
+                    OpenerCase{"an application that ends later, then nothing found", "/bin/sleep 2; exit 3",
+                               std::nullopt}));
 
 } // namespace

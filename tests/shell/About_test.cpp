@@ -61,7 +61,7 @@ TEST_F(About, TheMailLinkLiesAboveTheCreditWhereTheyOverlap) {
 }
 
 TEST_F(About, ALinkTheSystemCannotOpenIsToldWithItsAddress) {
-    h().platform().openingFails = true;
+    h().platform().openingFailure = OpeningFailure::NoApplication;
     h().clickOn(about().control<Label>("StaticText5"));
     EXPECT_EQ(h().platform().alerts,
               std::vector<std::string>{"Le système n'a trouvé aucune application pour ouvrir :\r" +

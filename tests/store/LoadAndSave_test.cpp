@@ -18,6 +18,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <iterator>
 #include <sys/resource.h>
 
@@ -113,6 +115,62 @@ TEST_F(LoadAndSave, DamagedFileIsSetAsideWholeAndTheUserTold) {
     EXPECT_EQ(Contents(kPreferenceFileName), Stored(FirstStartStore()));
     EXPECT_EQ(Contents("Quillobanks2prefs.damaged"), damaged);
 }
+
+// What the user sees of the palette: nothing while it is hidden, else its size, colours and rows.
+std::string Look(const FPR& w) {
+    if (!w.Visible) return "hidden";
+    std::ostringstream look;
+    look << "height " << w.Height << ", ground " << std::hex << w.RectangleFond().FillColor.get().value()
+         << ", tabs";
+    for (int k = 1; k <= PlateStore::kColours; ++k)
+        look << ' ' << w.rectanglecouleur[k]->FillColor.get().value() << '/'
+             << w.rectanglecouleur[k]->BorderWidth;
+    look << ", hide button " << (w.CanvasminiA().Backdrop.get() ? "pictured" : "bare") << ", rows";
+    for (int n = 1; n <= PlateStore::kRows; ++n)
+        look << " [" << w.LabelTligne[n]->Text.get() << ' ' << w.rectangleTligne[n]->FillColor.get().value()
+             << ']';
+    return look.str();
+}
+
+// Something the start has to tell or ask; every one of these starts ends with the first contents.
+struct StartUpCase {
+    const char* name;
+    std::optional<std::string> preferenceFile;
+    std::optional<std::string> previousVersionFile;
+    std::optional<DialogAnswer> answer;
+};
+void PrintTo(const StartUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartUpLook : public LoadAndSave, public testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpLook, BehindTheAlertOrQuestionThePaletteIsAsItWillBeOrNotYetShown) {
+    const StartUpCase& c = GetParam();
+    if (c.preferenceFile) Put(kPreferenceFileName, *c.preferenceFile);
+    if (c.previousVersionFile) Put(kPreviousVersionFileName, *c.previousVersionFile);
+    std::vector<std::string> behind;
+    platform().whileAlertUp = [&](const std::string&) { behind.push_back(Look(*FPR::ifOpen())); };
+    if (c.answer)
+        harness.answer([&](const DialogRequest&) {
+            behind.push_back(Look(*FPR::ifOpen()));
+            return *c.answer;
+        });
+
+    FPR& w = FPR::instance();
+    harness.wait(1); // the steps the start left for later
+    EXPECT_NE(Look(w).find("hide button pictured"), std::string::npos) << Look(w);
+    ASSERT_FALSE(behind.empty());
+    for (const std::string& seen : behind)
+        EXPECT_TRUE(seen == "hidden" || seen == Look(w)) << seen << "\n" << Look(w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, StartUpLook,
+    testing::Values(StartUpCase{"a damaged preference file", "damaged", std::nullopt, std::nullopt},
+                    StartUpCase{"the previous version declined", std::nullopt,
+                                OldFile({{0x111111, 4, {9, 176, 9, 1}}}, 1), DialogAnswer::Cancel},
+                    StartUpCase{"the previous version unreadable", std::nullopt, "x", DialogAnswer::Action}));
 
 TEST_F(LoadAndSave, DamagedFileThatCannotBeSetAsideIsNeverSavedOver) {
     Put(kPreferenceFileName, "junk");

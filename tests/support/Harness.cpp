@@ -38,7 +38,7 @@ Point Harness::centre(const Control& control) {
 
 void Harness::moveTo(Window& window, int x, int y) {
     platform_.pointer = {window.Left + x, window.Top + y};
-    Dispatcher::pointerMoved(window, x, y);
+    Dispatcher::pointerMoved(window, x, y, platform_.buttonDown);
     turn();
 }
 
@@ -65,6 +65,16 @@ void Harness::release() {
     Window* window = std::exchange(pressedIn_, nullptr);
     if (window != nullptr && WindowRegistry::find(window->className()) == window)
         Dispatcher::released(*window, platform_.pointer.x - window->Left, platform_.pointer.y - window->Top);
+    turn();
+}
+
+void Harness::releaseUnseen() {
+    platform_.buttonDown = false;
+    pressedIn_ = nullptr;
+}
+
+void Harness::pointerTaken(Window& window) {
+    Dispatcher::pointerTaken(window);
     turn();
 }
 

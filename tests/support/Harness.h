@@ -29,6 +29,10 @@ public:
     void press(Window& window, int x, int y);
     void pressOn(Control& control);
     void release();
+    // The button goes up where the program does not see it: a menu or another grab held the pointer.
+    void releaseUnseen();
+    // The platform says that something else took the pointer from the window while the button was held.
+    void pointerTaken(Window& window);
     void click(Window& window, int x, int y);
     void clickOn(Control& control);
     void doubleClick(Window& window, int x, int y);

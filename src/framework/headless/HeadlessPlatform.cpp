@@ -45,12 +45,22 @@ std::optional<Color> HeadlessPlatform::selectColor(const std::string& prompt, Co
     return answer(request);
 }
 
-void HeadlessPlatform::showURL(const std::string& url, std::function<void()> failed) {
-    urls.push_back(url);
-    if (openingFails && failed) EventLoop::instance().post(std::move(failed));
+void HeadlessPlatform::showAlert(const std::string& text) {
+    alerts.push_back(text);
+    if (whileAlertUp) whileAlertUp(text);
 }
 
-void HeadlessPlatform::openDocument(const std::string& path, std::function<void()> failed) {
+void HeadlessPlatform::showURL(const std::string& url, OpeningFailed failed) {
+    urls.push_back(url);
+    tellOpeningFailure(std::move(failed));
+}
+
+void HeadlessPlatform::openDocument(const std::string& path, OpeningFailed failed) {
     documents.push_back(path);
-    if (openingFails && failed) EventLoop::instance().post(std::move(failed));
+    tellOpeningFailure(std::move(failed));
+}
+
+void HeadlessPlatform::tellOpeningFailure(OpeningFailed failed) {
+    if (!openingFailure || !failed) return;
+    EventLoop::instance().post([failed = std::move(failed), failure = *openingFailure] { failed(failure); });
 }

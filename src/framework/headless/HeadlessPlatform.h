@@ -46,15 +46,15 @@ public:
 
     DialogAnswer showMessageDialog(const DialogRequest& request) override;
     std::optional<Color> selectColor(const std::string& prompt, Color initial) override;
-    void showAlert(const std::string& text) override { alerts.push_back(text); }
+    void showAlert(const std::string& text) override;
 
     void beep() override { ++beeps; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
     void runScript(int id, const std::vector<ScriptParameter>& parameters) override {
         scripts.push_back({id, parameters});
     }
-    void showURL(const std::string& url, std::function<void()> failed) override;
-    void openDocument(const std::string& path, std::function<void()> failed) override;
+    void showURL(const std::string& url, OpeningFailed failed) override;
+    void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
 
@@ -66,11 +66,13 @@ public:
     KeyState heldKeys;
     bool buttonDown = false;
     Point pointer;
-    // The system has no application that opens documents or URLs.
-    bool openingFails = false;
+    // Why the system cannot open documents or URLs; nothing: it opens them.
+    std::optional<OpeningFailure> openingFailure;
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;
+    // Runs while an alert is up, to see what is behind it.
+    std::function<void(const std::string&)> whileAlertUp;
 
     // What the program did.
     bool loopExited = false;
@@ -86,6 +88,8 @@ public:
     MenuBar* menuBar = nullptr;
 
 private:
+    void tellOpeningFailure(OpeningFailed failed);
+
     std::map<const Window*, HeadlessWindowRecord> windows_;
 };
 

@@ -1,0 +1,113 @@
+#include "DetachedProcess.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int kReportFd = 3;
+constexpr int kCannotRun = 127;
+
+// In the forked processes only calls that are safe after a fork of a threaded process: no allocation.
+// The first child leaves the program's session and ends at once, so that the system adopts the second,
+// which runs the program as its own child and writes how it ended to the report pipe.
+[[noreturn]] void runAdopted(int reportFd, const char* path, char* const argv[]) {
+    setsid();
+    if (reportFd != kReportFd) dup2(reportFd, kReportFd);
+    close_range(kReportFd + 1, ~0U, 0);
+    const pid_t watcher = fork();
+    if (watcher != 0) _exit(watcher > 0 ? 0 : 1);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(kReportFd);
+        execv(path, argv);
+        _exit(kCannotRun);
+    }
+    int status = 0;
+    if (child < 0) {
+        status = kCannotRun << 8;
+    } else {
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    // The program may have stopped listening: the pipe has no reader then.
+    signal(SIGPIPE, SIG_IGN);
+    [[maybe_unused]] const ssize_t written = write(kReportFd, &status, sizeof status);
+    _exit(0);
+}
+
+// Listens on the report pipe until the report comes or the time is up.
+class Watch : public QObject {
+  public:
+    Watch(int fd, std::chrono::milliseconds within, DetachedEnd ended)
+        : QObject(qApp), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), ended_(std::move(ended)) {
+        connect(&notifier_, &QSocketNotifier::activated, this, &Watch::reported);
+        QTimer::singleShot(within, this, [this] { finish(); });
+    }
+    ~Watch() override { close(fd_); }
+
+  private:
+    void reported() {
+        int status = 0;
+        ssize_t got;
+        while ((got = read(fd_, &status, sizeof status)) < 0 && errno == EINTR) {
+        }
+        // The answer may run a loop of its own (an alert), where this watch can go: it is done with first.
+        DetachedEnd ended = std::move(ended_);
+        finish();
+        // Nothing read: the watcher itself was killed; that says nothing of the program.
+        if (got == static_cast<ssize_t>(sizeof status) && ended)
+            ended(WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt);
+    }
+    void finish() {
+        notifier_.setEnabled(false);
+        ended_ = nullptr;
+        deleteLater();
+    }
+
+    int fd_;
+    QSocketNotifier notifier_;
+    DetachedEnd ended_;
+};
+
+void endsLater(DetachedEnd ended, std::optional<int> exitCode) {
+    QTimer::singleShot(0, qApp, [ended = std::move(ended), exitCode] {
+        if (ended) ended(exitCode);
+    });
+}
+} // namespace
+
+void startDetached(const QString& program, const QStringList& arguments, std::chrono::milliseconds within,
+                   DetachedEnd ended) {
+    const QByteArray path = QStandardPaths::findExecutable(program).toLocal8Bit();
+    int report[2];
+    if (path.isEmpty() || pipe2(report, O_CLOEXEC) != 0) return endsLater(std::move(ended), kCannotRun);
+
+    std::vector<QByteArray> texts{path};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    const pid_t first = fork();
+    if (first == 0) runAdopted(report[1], path.constData(), argv.data());
+    close(report[1]);
+    if (first < 0) {
+        close(report[0]);
+        return endsLater(std::move(ended), kCannotRun);
+    }
+    while (waitpid(first, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    new Watch(report[0], within, std::move(ended));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// How a detached program ended: its exit code, or nothing when a signal ended it. A program that could not
+// be started ends with 127, as a shell says of a command it cannot run.
+using DetachedEnd = std::function<void(std::optional<int> exitCode)>;
+
+// Starts `program` (looked for on the PATH) in a session of its own, as a process that the system adopts:
+// the program neither waits for it nor ends it when it quits, and it inherits no open file but the standard
+// ones. `ended` is called from the event loop, never from inside this call, when it ends within `within`;
+// after that time nothing more is heard of it.
+void startDetached(const QString& program, const QStringList& arguments, std::chrono::milliseconds within,
+                   DetachedEnd ended);

@@ -1,3 +1,4 @@
+#include "editor/EditedPlate.h"
 #include "editor/FEdition.h"
 #include "framework/MessageDialog.h"
 #include "framework/System.h"
@@ -62,7 +63,7 @@ bool FEdition::Canvas1_MouseDown(int, int) {
             Rectangle1().FillColor = w.CouleurB[w.couleurencours];
             Rectangle1().Visible = true;
             ShowPlateColour(*this, w, chosen);
-            w.changementfenetreedition = true;
+            MarkEdited(w);
         }
     }
     TextArea2().SetFocus();
@@ -74,7 +75,7 @@ bool FEdition::Rectangle1_MouseDown(int, int) {
         FPR& w = FPR::instance();
         ShowPlateColour(*this, w, w.CouleurB[w.couleurencours]);
         Rectangle1().Visible = false;
-        w.changementfenetreedition = true;
+        MarkEdited(w);
     }
     TextArea2().SetFocus();
     return false;

@@ -1,3 +1,4 @@
+#include "editor/EditedPlate.h"
 #include "editor/FEdition.h"
 #include "interaction/RowLabelLook.h"
 #include "palette/FPR.h"
@@ -10,7 +11,7 @@ void EchoOnRow(FEdition& ed, Label& placeholder) {
     FPR& w = FPR::instance();
     if (!ed.Visible || w.Preparationencours) return;
     placeholder.Visible = false;
-    w.changementfenetreedition = true;
+    MarkEdited(w);
     const RowLabelLook look = LookOfRow(ed.TextArea1().Text, ed.TextArea0().Text, Langues::LLabelvide());
     Label& label = *w.LabelTligne[w.LigneFenetreEdition];
     label.Text = look.text;

@@ -4,18 +4,30 @@
 #include "Timer.h"
 #include "Window.h"
 
+#include <vector>
+
 EventLoop& EventLoop::instance() {
     static EventLoop loop;
     return loop;
 }
 
-EventLoop::Busy::Busy() { ++instance().busyDepth_; }
+EventLoop::Busy::Busy() { instance().enter(); }
 
-EventLoop::Busy::~Busy() {
-    EventLoop& loop = instance();
-    if (--loop.busyDepth_ == 0) {
-        loop.graveyard_.clear();
-        loop.askForWake();
+EventLoop::Busy::~Busy() { instance().leave(); }
+
+EventLoop::Modal::Modal() {
+    instance().fireBeforeModal();
+    instance().enter();
+}
+
+EventLoop::Modal::~Modal() { instance().leave(); }
+
+void EventLoop::enter() { ++busyDepth_; }
+
+void EventLoop::leave() {
+    if (--busyDepth_ == 0) {
+        graveyard_.clear();
+        askForWake();
     }
 }
 
@@ -37,6 +49,20 @@ void EventLoop::fireDueTimers() {
         auto first = timers_.begin();
         if (first->first.first > platform().nowMs()) break;
         Timer* timer = first->second;
+        cancel(*timer);
+        Busy inAction;
+        timer->fire();
+    }
+}
+
+// The user may take as long as they like to answer: what must not wait for the answer runs now. An
+// action may cancel a timer further on, so each is looked up again before it fires.
+void EventLoop::fireBeforeModal() {
+    std::vector<Timer*> early;
+    for (const auto& [key, timer] : timers_)
+        if (timer->FiresBeforeModal) early.push_back(timer);
+    for (Timer* timer : early) {
+        if (!scheduled(*timer)) continue;
         cancel(*timer);
         Busy inAction;
         timer->fire();

@@ -10,7 +10,8 @@ class Window;
 
 // The framework's side of the event loop: posted steps and timers. The platform calls turn()
 // between events; timer actions never run inside a handler or inside a modal loop, so a handler
-// that arms a 1 ms timer always returns before the action runs.
+// that arms a 1 ms timer always returns before the action runs. The one exception: a timer that
+// fires before a modal loop runs inside the handler that opens the loop, right before it opens.
 class EventLoop {
 public:
     static EventLoop& instance();
@@ -38,11 +39,23 @@ public:
     };
     bool busy() const { return busyDepth_ > 0; }
 
+    // Marks a modal loop, as Busy does, once the pending timers that fire before a modal loop have fired.
+    class Modal {
+    public:
+        Modal();
+        ~Modal();
+        Modal(const Modal&) = delete;
+        Modal& operator=(const Modal&) = delete;
+    };
+
     // Forgets everything: for the end of the program and between tests.
     void reset();
 
 private:
+    void enter();
+    void leave();
     void fireDueTimers();
+    void fireBeforeModal();
     void askForWake();
 
     int busyDepth_ = 0;

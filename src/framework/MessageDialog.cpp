@@ -24,7 +24,7 @@ MessageDialogButton* MessageDialog::ShowModal() {
                                 : DialogAnswer::Action;
     DialogAnswer answer;
     {
-        EventLoop::Busy modal;
+        EventLoop::Modal modal;
         answer = platform().showMessageDialog(request);
     }
     switch (answer) {

@@ -22,12 +22,12 @@ void OpenDocument(const std::string& path, OpeningFailed failed) {
 }
 
 void MsgBox(const std::string& text) {
-    EventLoop::Busy modal;
+    EventLoop::Modal modal;
     platform().showAlert(text);
 }
 
 bool SelectColor(Color& color, const std::string& prompt) {
-    EventLoop::Busy modal;
+    EventLoop::Modal modal;
     auto chosen = platform().selectColor(prompt, color);
     if (!chosen) return false;
     color = *chosen;

@@ -19,6 +19,9 @@ public:
     Property<int> Mode{ModeOff};
     Property<int> Period{1000};
     std::function<void()> Action;
+    // A modal loop holds every timer until it ends. One whose action must not wait for the user's answer
+    // fires early instead, right before the loop opens.
+    bool FiresBeforeModal = false;
 
     void Reset();
     // Writes the period and the mode, then restarts the count: the one way the program arms a timer.

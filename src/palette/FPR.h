@@ -178,6 +178,7 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     void Sauvegardercontenu();
     void Contenumodifie();
     bool Momentpourenregistrer() const;
+    PlateStore Contenuaenregistrer() const;
     void Sauvegarderenfond();
     void Chargercontenu();
     void preparerFedition();

@@ -3,10 +3,15 @@
 DeferredSave::DeferredSave(Window& owner, std::function<bool()> mayRun, std::function<void()> save)
     : mayRun_(std::move(mayRun)), save_(std::move(save)), timer_(owner, "DeferredSave") {
     timer_.Action = [this] { Due(); };
+    timer_.FiresBeforeModal = true;
 }
 
 void DeferredSave::Changed() {
     timer_.Arm(Timer::ModeSingle, kDelayMs);
+}
+
+void DeferredSave::Written() {
+    timer_.Mode = Timer::ModeOff;
 }
 
 void DeferredSave::Due() {

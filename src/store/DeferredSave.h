@@ -4,8 +4,10 @@
 #include <functional>
 
 // Saves the store from the event loop a short while after the user's last change, so that a burst of
-// changes makes one write and no handler waits for the disk. When `mayRun` says the moment is wrong, the
-// save waits for another delay: it is put off, never dropped.
+// changes makes one write and the user's actions seldom wait for the disk. A question or a picker that
+// opens meanwhile holds the loop for as long as the user takes, so the pending save is made right before
+// it opens, by the handler that opens it. When `mayRun` says the moment is wrong, the save waits for
+// another delay: it is put off, never dropped.
 class DeferredSave {
   public:
     // From the last change to the write.
@@ -15,6 +17,8 @@ class DeferredSave {
 
     // The user changed the store.
     void Changed();
+    // The whole store is being written another way: nothing is pending any more.
+    void Written();
 
   private:
     void Due();

@@ -1,3 +1,5 @@
+#include "editor/EditedPlate.h"
+#include "editor/FEdition.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "interaction/DragSteps.h"
@@ -53,7 +55,8 @@ std::optional<std::string> Save(const PlateStore& store) {
 // The program is about to quit: the user hears of a failure before it ends, unless the session is ending
 // and nobody is there to answer.
 void FPR::Sauvegardercontenu() {
-    const std::optional<std::string> failure = Save(*this);
+    enregistrementdiffere.Written();
+    const std::optional<std::string> failure = Save(Contenuaenregistrer());
     const Application* app = Application::current();
     const bool sessionEnding = app != nullptr && app->sessionEnding();
     if (failure && !sessionEnding) TellInFront(*this, *failure);
@@ -63,14 +66,24 @@ void FPR::Contenumodifie() {
     enregistrementdiffere.Changed();
 }
 
-// A question up or a drag under way may leave the store half changed.
+// A drag keeps its data in the store's own places: a copy makes each colour it passes over the current one.
+// Nothing else holds the save back: every question asks before it changes anything.
 bool FPR::Momentpourenregistrer() const {
-    return !msgencours && !Dragging(etatedition);
+    return !Dragging(etatedition);
+}
+
+// The editor's pending edit goes in as its commit would make it, so that typing in an editor left open
+// is not lost to a crash; the plate pool itself waits for the commit.
+PlateStore FPR::Contenuaenregistrer() const {
+    PlateStore store = *this;
+    if (const FEdition* editor = FEdition::ifOpen(); editor != nullptr && changementfenetreedition)
+        PutEditedPlate(*editor, store, contenu(couleurencours, LigneFenetreEdition));
+    return store;
 }
 
 // Told once, until a save succeeds again; the next change tries again, so a failing disk is not hammered.
 void FPR::Sauvegarderenfond() {
-    const std::optional<std::string> failure = Save(*this);
+    const std::optional<std::string> failure = Save(Contenuaenregistrer());
     if (!failure) {
         echecsignale = false;
         return;

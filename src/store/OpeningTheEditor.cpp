@@ -1,3 +1,4 @@
+#include "editor/EditedPlate.h"
 #include "editor/FEdition.h"
 #include "palette/FPR.h"
 #include "shell/ScriptBridges.h"
@@ -89,12 +90,7 @@ void FPR::preparerFedition() {
 
 // Does not redraw: the caller does.
 void FPR::Modifiercontenu() {
-    const int k = contenu(couleurencours, LigneFenetreEdition);
-    FEdition& editor = FEdition::instance();
-    texteacopier[k] = editor.TextArea0().Text;
-    encouleur[k] = editor.Rectangle1().Visible;
-    if (encouleur[k]) CouleurNom[k] = editor.TextArea1().BackColor;
-    nom[k] = editor.TextArea1().Text;
+    PutEditedPlate(FEdition::instance(), *this, contenu(couleurencours, LigneFenetreEdition));
     changementfenetreedition = false;
     Contenumodifie();
 }

@@ -143,5 +143,29 @@ TEST_F(EditorFields, APlateComesBackByteForByteButForTheTypedKeys) {
     EXPECT_TRUE(SameBytes(Stored(saved), Stored(expected)));
 }
 
+// Left open, the editor's fields are on disk as the plate they would make: a kill loses none of the typing.
+TEST_F(EditorFields, WhatIsTypedInTheOpenEditorOutlivesAKill) {
+    const PlateStore store = OpenColourThree();
+    prepare(store);
+    launch();
+    const ::Window editor = openEditorOn(kEmptyRow);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
+    typeAtTheEnd(editor, kNameField, XK_a);
+    typeAtTheEnd(editor, kTextField, XK_b);
+
+    // Within about 2 s of the typing it is on disk; half a second more for a loaded machine.
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(desktop->viewable(editor)) << "the editor closed";
+    kill(program, SIGKILL);
+    const std::optional<int> status = waitForExit();
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFSIGNALED(*status));
+
+    PlateStore expected = store;
+    expected.nom[kFirstRecordOfColourThree + kEmptyRow] = "a";
+    expected.texteacopier[kFirstRecordOfColourThree + kEmptyRow] = "b";
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(expected)));
+}
+
 } // namespace
 } // namespace display

@@ -1,5 +1,6 @@
 #include "SampleWindow.h"
 #include "framework/MessageDialog.h"
+#include "framework/System.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -100,4 +101,51 @@ TEST_F(TimerTest, NoActionRunsWhileAModalQuestionIsUp) {
     EXPECT_EQ(fired(), 0);
     h.wait(1);
     EXPECT_GE(fired(), 1);
+}
+
+// A timer whose work must not wait for the user's answer fires right before any modal loop opens, the
+// others once it has ended.
+TEST_F(TimerTest, OneThatMustNotWaitForAnAnswerFiresRightBeforeEachModalLoop) {
+    struct Modal {
+        const char* what;
+        std::function<void()> show;
+    };
+    const std::vector<Modal> modals{
+        {"question",
+         [&] {
+             h.answer(DialogAnswer::Cancel);
+             MessageDialog question;
+             question.ShowModal();
+         }},
+        {"colour picker",
+         [&] {
+             h.pickColor(std::nullopt);
+             Color colour;
+             SelectColor(colour, "?");
+         }},
+        {"alert", [] { MsgBox("!"); }},
+    };
+    HeadlessPlatform& p = h.platform();
+    auto shown = [&p] { return p.dialogs.size() + p.colorRequests.size() + p.alerts.size(); };
+    for (const Modal& modal : modals) {
+        Timer early(w, "early");
+        early.FiresBeforeModal = true;
+        std::vector<std::string> order;
+        early.Action = [&] { order.push_back("early, " + std::to_string(shown()) + " shown"); };
+        t.Action = [&] { order.push_back("ordinary"); };
+        early.Arm(Timer::ModeSingle, 1500);
+        t.Arm(Timer::ModeSingle, 1500);
+        const std::string before = std::to_string(shown()) + " shown";
+
+        h.wait(10);
+        w.body->MouseDown = [&](int, int) {
+            modal.show();
+            return true;
+        };
+        h.press(w, 100, 45);
+        h.release();
+        EXPECT_EQ(order, std::vector<std::string>{"early, " + before}) << modal.what;
+        h.wait(1500);
+        EXPECT_EQ(order, (std::vector<std::string>{"early, " + before, "ordinary"})) << modal.what;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -49,6 +50,30 @@ class SavingSoon : public PaletteDragTest {
     }
 
     Harness& h() { return harness; }
+
+    // A question or picker that stays up for a minute, its own loop holding the program's timers; what
+    // the disk held then is kept, with the store the program would write at that moment.
+    struct WhileUp {
+        std::string disk;
+        std::string store;
+    };
+    std::optional<WhileUp> whileUp;
+    void staysUp() {
+        harness.wait(60000);
+        whileUp = WhileUp{onDisk(), Stored(FPR::instance())};
+    }
+    void questionStaysUp() {
+        harness.answer([this](const DialogRequest&) {
+            staysUp();
+            return DialogAnswer::Cancel;
+        });
+    }
+    void pickerStaysUp(std::optional<Color> picked = std::nullopt) {
+        harness.platform().colorAnswers.push_back([this, picked](const HeadlessPlatform::ColorRequest&) {
+            staysUp();
+            return picked;
+        });
+    }
 };
 
 struct Change {
@@ -138,19 +163,97 @@ TEST_F(SavingSoon, NothingIsWrittenDuringADragAndThePendingChangeFollowsIt) {
     EXPECT_EQ(onDisk(), Stored(w));
 }
 
-// The Welcome window holds the palette as a question does.
-TEST_F(SavingSoon, NothingIsWrittenWhileAQuestionIsUpAndThePendingChangeFollowsIt) {
+// A modal question runs its own loop, in which no timer of the program fires: a change made right before
+// it is on disk while it is up, however long the user takes to answer.
+struct QuestionAfterChange {
+    const char* what;
+    void (*make)(SavingSoon& test, FPR& w);
+};
+void PrintTo(const QuestionAfterChange& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class ChangeThenQuestion : public SavingSoon, public testing::WithParamInterface<QuestionAfterChange> {};
+
+TEST_P(ChangeThenQuestion, TheChangeIsOnDiskWhileTheQuestionIsUp) {
     FPR& w = openAtRest(ColourThreeStore());
     const std::string before = onDisk();
-    harness.clickOn(w.CanvasCadenas());
-    w.msgencours = true;
-    harness.wait(10 * kDelay);
-    EXPECT_EQ(onDisk(), before) << "written while a question was up";
+    GetParam().make(*this, w);
+    ASSERT_TRUE(whileUp.has_value()) << "no question came";
+    EXPECT_TRUE(whileUp->disk != before) << "not written while the question was up";
+    EXPECT_TRUE(whileUp->disk == whileUp->store);
+}
 
-    w.msgencours = false;
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChangeThenQuestion,
+    testing::Values(
+        QuestionAfterChange{"another colour chosen, then its tab pressed again: the colour picker",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(*w.rectanglecouleur[1]);
+                                t.pickerStaysUp();
+                                t.h().clickOn(*w.rectanglecouleur[1]);
+                            }},
+        QuestionAfterChange{"the padlock closed, then a text dropped: the lock question",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(w.CanvasCadenas());
+                                t.questionStaysUp();
+                                t.h().dropText(w, 95, 50, "Dropped");
+                                t.h().wait(1);
+                            }},
+        QuestionAfterChange{"another colour chosen, then a text dropped on a full plate: the replace question",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(*w.rectanglecouleur[1]);
+                                t.questionStaysUp();
+                                t.h().dropText(w, 95, 50, "Dropped");
+                                t.h().wait(1);
+                            }},
+        QuestionAfterChange{"the padlock closed, then a field of the editor pressed: its lock question",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(w.CanvasCadenas());
+                                t.h().clickOn(*w.canvasligne[5]);
+                                t.questionStaysUp();
+                                t.h().clickOn(FEdition::instance().TextArea1());
+                            }}));
+
+// The open editor's fields are on disk as the plate they would make, while the palette and the plate pool
+// wait for the editor's commit.
+TEST_F(SavingSoon, WhatIsTypedInTheOpenEditorIsOnDiskAMomentLaterWhileTheEditorStaysOpen) {
+    FPR& w = openAtRest(ColourThreeStore());
+    const int plate = w.contenu(3, 2);
+    harness.clickOn(*w.canvasligne[2]);
+    FEdition& editor = FEdition::instance();
+    const std::string before = onDisk();
+
+    editor.TextArea1().Text = "Typed name";
+    editor.TextArea0().Text = "Typed text";
+    harness.wait(kDelay - kSlack);
+    EXPECT_TRUE(onDisk() == before) << "written before the delay";
+    harness.wait(2 * kSlack);
+    PlateStore typed = w;
+    typed.nom[plate] = "Typed name";
+    typed.texteacopier[plate] = "Typed text";
+    EXPECT_TRUE(onDisk() == Stored(typed));
+    EXPECT_EQ(w.nom[plate], "Name") << "committed before its time";
+    EXPECT_EQ(w.texteacopier[plate], "");
+    EXPECT_TRUE(w.changementfenetreedition);
+    EXPECT_TRUE(editor.Visible.get());
+
+    // The picker is a modal question: the typing is on disk while it is up.
+    pickerStaysUp(RGB(1, 2, 3));
+    harness.clickOn(editor.Canvas1());
+    ASSERT_TRUE(whileUp.has_value());
+    EXPECT_TRUE(whileUp->disk == Stored(typed));
     harness.wait(kDelay + kSlack);
-    EXPECT_EQ(w.Etatcadenas[3], 1);
-    EXPECT_EQ(onDisk(), Stored(w));
+    typed.encouleur[plate] = true;
+    typed.CouleurNom[plate] = RGB(1, 2, 3);
+    EXPECT_TRUE(onDisk() == Stored(typed));
+    EXPECT_FALSE(w.encouleur[plate]);
+
+    harness.type(editor, "\x1b");
+    ASSERT_EQ(FEdition::ifOpen(), nullptr);
+    EXPECT_TRUE(Stored(w) == Stored(typed)) << "the commit differs from what was saved";
+    harness.wait(kDelay + kSlack);
+    EXPECT_TRUE(onDisk() == Stored(typed));
 }
 
 } // namespace

@@ -103,21 +103,4 @@ TEST_F(SaveFailures, ASessionEndSwallowedByAQuestionLeavesLaterClosesTelling) {
     EXPECT_EQ(alerts().size(), 1u);
 }
 
-class WelcomeChoice : public ShellProgram {};
-
-// The Welcome window holds the palette as a question does: its choice is written once it is closed.
-TEST_F(WelcomeChoice, IsWrittenSoonAfterTheWelcomeWindowCloses) {
-    start();
-    ASSERT_TRUE(palette().msgencours);
-    h().clickOn(welcome().CheckBox1());
-    h().wait(20 * kDelay);
-    EXPECT_FALSE(std::filesystem::exists(prefs / kPreferenceFileName)) << "written while the window was up";
-
-    h().clickOn(welcome().PushButton1());
-    h().wait(kDelay + 10);
-    PlateStore stored;
-    ASSERT_EQ(LoadPreferenceFile(FolderItem(prefs), stored).outcome, PreferenceLoad::Outcome::Loaded);
-    EXPECT_TRUE(stored.NePas);
-}
-
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "editor/FEdition.h"
 #include "shell/Fapropos.h"
+#include "store/DeferredSave.h"
+#include "store/PreferenceFile.h"
+#include "store/StoreSamples.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -65,6 +71,23 @@ TEST_F(Welcome, AnEditButtonOpensTheEditorWhileItIsUp) {
     h().clickOn(welcome().PushButton1());
     h().clickOn(*palette().canvasligne[5]);
     EXPECT_EQ(palette().LigneFenetreEdition, 5);
+}
+
+// The Welcome window holds no change back: an edited plate and the box are on disk a moment later.
+TEST_F(Welcome, AChangeWhileItIsUpIsOnDiskAMomentLater) {
+    h().clickOn(*palette().canvasligne[2]);
+    FEdition::instance().TextArea1().Text = "Edited";
+    h().type(FEdition::instance(), "\x1b");
+    ASSERT_EQ(FEdition::ifOpen(), nullptr);
+    h().clickOn(welcome().CheckBox1());
+    h().wait(DeferredSave::kDelayMs + 10);
+
+    ASSERT_TRUE(welcome().Visible.get());
+    std::ifstream file(prefs / kPreferenceFileName, std::ios::binary);
+    const std::string onDisk{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_TRUE(onDisk == Stored(palette())) << "not on disk";
+    EXPECT_EQ(palette().nom[palette().contenu(1, 2)], "Edited");
+    EXPECT_TRUE(palette().NePas);
 }
 
 } // namespace

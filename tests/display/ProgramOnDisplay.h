@@ -83,6 +83,14 @@ class ProgramOnDisplay : public ::testing::Test {
     }
 
     fs::path preferenceFile() const { return root / "config/Quillobanks2prefs"; }
+    // What the Preferences folder holds, sorted.
+    std::vector<std::string> preferenceFolderNames() const {
+        std::vector<std::string> found;
+        for (const auto& item : fs::directory_iterator(root / "config"))
+            found.push_back(item.path().filename().string());
+        std::ranges::sort(found);
+        return found;
+    }
 
     void prepare(const PlateStore& store) const {
         std::ofstream(preferenceFile(), std::ios::binary) << Stored(store);

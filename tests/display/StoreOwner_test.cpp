@@ -39,14 +39,6 @@ class StoreOwner : public ProgramOnDisplay {
         XSync(on.display(), False);
     }
 
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& item : fs::directory_iterator(root / "config"))
-            found.push_back(item.path().filename().string());
-        std::ranges::sort(found);
-        return found;
-    }
-
     static bool running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
     static bool endedTellingItCouldNotRun(std::optional<int> status) {
@@ -58,7 +50,7 @@ class StoreOwner : public ProgramOnDisplay {
 TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAndLeavesTheStoreAlone) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
     const std::string stored = ReadFile(preferenceFile());
-    const std::vector<std::string> before = names();
+    const std::vector<std::string> before = preferenceFolderNames();
 
     x11test::PrivateXServer otherServer(x11test::PrivateXServer::WindowManager::Openbox);
     ASSERT_FALSE(otherServer.name().empty());
@@ -78,7 +70,7 @@ TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAndLeavesTheStoreAlone) {
 
     EXPECT_TRUE(running(program)) << "the first copy runs on";
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
-    EXPECT_EQ(names(), before);
+    EXPECT_EQ(preferenceFolderNames(), before);
 }
 
 // A copy stopped in the middle of a save, then killed: a start made meanwhile runs once it has gone.
@@ -100,7 +92,7 @@ TEST_F(StoreOwner, AStartWhileTheOwnerHangsRunsOnceItIsKilled) {
 TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
     const std::string stored = ReadFile(preferenceFile());
-    const std::vector<std::string> before = names();
+    const std::vector<std::string> before = preferenceFolderNames();
     const pid_t first = program;
     others.push_back(first);
     kill(first, SIGSTOP);
@@ -112,7 +104,7 @@ TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     pressReturn(*desktop);
     EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
-    EXPECT_EQ(names(), before);
+    EXPECT_EQ(preferenceFolderNames(), before);
 }
 
 } // namespace

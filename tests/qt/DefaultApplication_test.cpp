@@ -78,12 +78,15 @@ TEST_P(DefaultApplication, TellsOnlyWhatTheOpenerReportsPromptlyAndLeavesItToIts
         EXPECT_NE(parent, getpid()) << "the opener is not the program's child: it neither waits for it nor "
                                        "ends it when it quits";
     }
-    if (GetParam().failure) EXPECT_TRUE(waitFor([&] { return !failures.empty(); }));
+    if (GetParam().failure) {
+        EXPECT_TRUE(waitFor([&] { return !failures.empty(); }));
+    }
     settle(2500);
-    if (GetParam().failure)
+    if (GetParam().failure) {
         EXPECT_EQ(failures, std::vector<OpeningFailure>{*GetParam().failure});
-    else
+    } else {
         EXPECT_TRUE(failures.empty());
+    }
 }
 
 // xdg-open: 1 a wrong call, 2 no such file, 3 no tool found to open it, 4 the opening failed.

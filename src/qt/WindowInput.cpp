@@ -198,5 +198,5 @@ void WindowWidget::contextMenuEvent(QContextMenuEvent* event) {
         deliver([&] { Dispatcher::pointerTaken(w); });
         update();
     }
-    if (menu_.menu) menu_.menu->popup(event->globalPos());
+    menu_.menu->popup(event->globalPos());
 }

@@ -60,15 +60,20 @@ bool Activation::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWindowType()) return false;
     if (event->type() == QEvent::Hide && watched == QGuiApplication::focusWindow()) recheck_.start();
     if (event->type() == QEvent::Show) shown(*static_cast<QWindow*>(watched));
+    if (event->type() == QEvent::Expose && watched == toActivate_.data() && toActivate_->isExposed()) {
+        toActivate_.clear();
+        activateAsTheUser(static_cast<QWindow*>(watched)->winId());
+    }
     return false;
 }
 
 // Menus and help tags take no part; nor does the palette, which takes no focus.
-void Activation::shown(const QWindow& window) {
+void Activation::shown(QWindow& window) {
     const Qt::WindowType type = window.type();
     if (type == Qt::Popup || type == Qt::ToolTip || window.flags().testFlag(Qt::WindowDoesNotAcceptFocus))
         return;
     recheck_.stop();
+    toActivate_ = &window;
     reportLater(this, true);
 }
 

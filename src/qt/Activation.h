@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 class QWindow;
@@ -15,7 +16,9 @@ class QWindow;
 // A focused window of ours that closes with nothing to take the focus after it leaves the window manager's
 // active window as it was: a moment later the X server is asked where the focus went, unless a window of
 // ours that takes the focus was shown meanwhile (what a menu's item opens as the menu closes). Such a window
-// keeps the program in front even when the window manager refuses it the focus: the user opened it.
+// keeps the program in front even when the window manager refuses it the focus: the user opened it. Once on
+// screen it is made active as by the user's own act: a window manager that keeps the focus where the user
+// last pressed refuses it to a window that maps right after a press on the palette (the edit button).
 class Activation final : public QObject, public QAbstractNativeEventFilter {
   public:
     Activation();
@@ -34,9 +37,11 @@ class Activation final : public QObject, public QAbstractNativeEventFilter {
   private:
     void activeWindowChanged();
     void pressedSomewhere();
-    void shown(const QWindow& window);
+    void shown(QWindow& window);
 
     QTimer recheck_;
+    // The window of ours last shown that takes the focus, until it is on screen.
+    QPointer<QWindow> toActivate_;
     // The window manager's active window as last seen. The palette takes no focus, so the other
     // application's window stays active when the program is brought forward; and on its way from one
     // window to the next the focus passes through none: neither says that the user went elsewhere.

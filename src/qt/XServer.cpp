@@ -8,6 +8,7 @@
 #include "x11/Events.h"
 #include "x11/Input.h"
 #include "x11/Properties.h"
+#include "x11/XWindows.h"
 
 #include <memory>
 
@@ -47,6 +48,11 @@ bool focusInOurWindows() {
 
 unsigned long activeWindow() {
     return x11::activeWindow(xConnection());
+}
+
+void activateAsTheUser(unsigned long window) {
+    const x11::Connection& x = xConnection();
+    if (x11::windowManagerActivates(x) && x11::activeWindow(x) != window) x11::requestActivation(x, window);
 }
 
 void putOnEveryDesktop(unsigned long window) {

@@ -116,6 +116,31 @@ TEST_F(MenuWindows, TheAboutWindowStaysUntilTheUserClicksIntoTheOtherApplication
     }
 }
 
+// The press on the edit button is the user's latest act when the editor maps: a window manager that
+// keeps the focus where the user works would leave the editor behind the other application, unfocused.
+TEST_F(MenuWindows, TheEditorOpenedFromThePaletteTakesTheFocus) {
+    const ::Window palette = startBesideAGtkApplication();
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    auto editor = [&]() -> ::Window {
+        for (::Window window : shownWindowsOf(program))
+            if (window != palette && window != aboutWindow(palette)) return window;
+        return 0;
+    };
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        SCOPED_TRACE("attempt " + std::to_string(attempt));
+        typeInOtherApplication();
+        ASSERT_TRUE(x11test::waitUntil([&] { return desktop->active() == other; }));
+        std::this_thread::sleep_for(200ms);
+        clickAt(palette, 200, 50); // the first row's edit button
+        ::Window opened = 0;
+        ASSERT_TRUE(x11test::waitUntil([&] { return (opened = editor()) != 0; })) << "no editor";
+        EXPECT_TRUE(x11test::waitUntil([&] { return desktop->active() == opened; }, 2s))
+            << "the editor is not the active window";
+        clickAt(palette, 200, 50); // the same button closes it
+        ASSERT_TRUE(x11test::waitUntil([&] { return editor() == 0; })) << "the editor stays open";
+    }
+}
+
 TEST_F(MenuWindows, TheAboutWindowFollowsTheUserToAnotherDesktop) {
     const ::Window palette = startBesideAGtkApplication();
     ASSERT_NE(palette, 0u) << "no palette on screen";

@@ -37,6 +37,18 @@ class SavingSoon : public PaletteDragTest {
         harness.moveTo(w, kPlateX, plateY(to));
         harness.release();
     }
+    // Shift brings the hand at once, so that the drag starts within the delay of a change before it; the
+    // button is still down over `to`.
+    void dragPlateAtOnce(FPR& w, int from, int to) {
+        harness.moveTo(w, 100, 5);
+        harness.hold({.shift = true});
+        harness.moveTo(w, kPlateX, plateY(from));
+        harness.wait(1);
+        harness.press(w, kPlateX, plateY(from));
+        harness.releaseKeys();
+        ASSERT_EQ(w.etatedition, FPR::PlateMoving);
+        harness.moveTo(w, kPlateX, plateY(to));
+    }
     // (200, 15) is on the trash.
     void moveTab(FPR& w, int from, int x, int y) {
         grabTab(w, from);
@@ -206,6 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.questionStaysUp();
                                 t.h().dropText(w, 95, 50, "Dropped");
                                 t.h().wait(1);
+                            }},
+        QuestionAfterChange{"the padlock closed, then a plate moved at once (Shift): the lock question at the release",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(w.CanvasCadenas());
+                                t.dragPlateAtOnce(w, 3, 7);
+                                t.questionStaysUp();
+                                t.h().release();
                             }},
         QuestionAfterChange{"the padlock closed, then a field of the editor pressed: its lock question",
                             [](SavingSoon& t, FPR& w) {

@@ -68,8 +68,12 @@ void FPR::Event_MouseDrag(int, int) {
     }
 }
 
+// The drag is over with the release: a question its handling asks does not hold back the save of a change
+// made right before the drag, and the store is whole until the answer.
 void FPR::Event_MouseUp(int, int) {
-    switch (etatedition) {
+    const std::int32_t released = etatedition;
+    if (Dragging(released)) etatedition = Idle;
+    switch (released) {
     case PlateMoving:
         ReleasePlateMove(*this);
         break;

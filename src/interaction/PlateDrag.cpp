@@ -84,12 +84,10 @@ void ReleasePlateMove(FPR& w) {
     else
         w.DeplacerPlateau();
     PutTrashAway(w);
-    w.etatedition = FPR::Idle;
     w.Changercouleur();
     w.Actualiseraffichagegeneral();
 }
 
-// Deposercontenu sets Idle itself.
 void ReleasePlateCopy(FPR& w) {
     w.LigneArrivee = w.lignecurseur;
     w.CouleurArrivee = w.couleurencours;

@@ -50,10 +50,8 @@ void ReleaseTab(FPR& w) {
     if (w.PositionCorbeille) {
         w.DesensibiliserFPRlight();
         w.ViderCouleur();
-        w.etatedition = FPR::Idle;
     } else {
         w.DeplacerCouleur();
-        w.etatedition = FPR::Idle;
         if (TabUnderPointer(w)) w.SurvolRectangleCouleur();
     }
     PutTrashAway(w);

@@ -51,7 +51,6 @@ void FPR::Deposercontenu() {
             Contenumodifie();
         }
     }
-    etatedition = Idle;
     EndOfPlateOperation(*this);
 }
 

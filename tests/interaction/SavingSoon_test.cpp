@@ -37,6 +37,29 @@ class SavingSoon : public PaletteDragTest {
         harness.moveTo(w, kPlateX, plateY(to));
         harness.release();
     }
+    // Shift brings the hand at once, so that the drag starts within the delay of a change before it; the
+    // button is still down over `to`.
+    void dragPlateAtOnce(FPR& w, int from, int to) {
+        harness.moveTo(w, 100, 5);
+        harness.hold({.shift = true});
+        harness.moveTo(w, kPlateX, plateY(from));
+        harness.wait(1);
+        harness.press(w, kPlateX, plateY(from));
+        harness.releaseKeys();
+        ASSERT_EQ(w.etatedition, FPR::PlateMoving);
+        harness.moveTo(w, kPlateX, plateY(to));
+    }
+    // The same for a tab, let go at (x, y).
+    void dragTabAtOnce(FPR& w, int tab, int x, int y) {
+        harness.moveTo(w, 100, 5);
+        harness.hold({.shift = true});
+        harness.moveTo(w, tabX(tab), 20);
+        harness.wait(1);
+        harness.press(w, tabX(tab), 20);
+        harness.releaseKeys();
+        ASSERT_EQ(w.etatedition, FPR::ColourMoving);
+        harness.moveTo(w, x, y);
+    }
     // (200, 15) is on the trash.
     void moveTab(FPR& w, int from, int x, int y) {
         grabTab(w, from);
@@ -206,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.questionStaysUp();
                                 t.h().dropText(w, 95, 50, "Dropped");
                                 t.h().wait(1);
+                            }},
+        QuestionAfterChange{"the padlock closed, then a plate moved at once: the lock question at the release",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(w.CanvasCadenas());
+                                t.dragPlateAtOnce(w, 3, 7);
+                                t.questionStaysUp();
+                                t.h().release();
+                            }},
+        QuestionAfterChange{"the padlock closed, then its tab dragged at once to the trash: the lock "
+                            "question at the release",
+                            [](SavingSoon& t, FPR& w) {
+                                t.h().clickOn(w.CanvasCadenas());
+                                t.dragTabAtOnce(w, 3, 200, 15);
+                                t.questionStaysUp();
+                                t.h().release();
                             }},
         QuestionAfterChange{"the padlock closed, then a field of the editor pressed: its lock question",
                             [](SavingSoon& t, FPR& w) {

@@ -30,6 +30,14 @@ class PasteIntoOtherApplication : public ProgramOnDisplay {
         });
         return window;
     }
+
+    // The user selects `selected` in another application: it holds PRIMARY.
+    bool selectedInAnotherApplication(const std::string& selected) {
+        const fs::path other = root / "other";
+        fs::create_directories(other);
+        if (waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {other.string(), selected})) == 0) return false;
+        return x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; });
+    }
 };
 
 TEST_F(PasteIntoOtherApplication, AClickOnAPlateTypesItsTextWhereTheFocusIs) {
@@ -81,10 +89,7 @@ TEST_P(PasteIntoATerminal, AClickOnAPlateTypesItsTextThere) {
 
     // The user selected a few words in another application before.
     const std::string selected = "quelques mots s\xC3\xA9lectionn\xC3\xA9s";
-    const fs::path other = root / "other";
-    fs::create_directories(other);
-    ASSERT_NE(waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {other.string(), selected})), 0u);
-    ASSERT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }));
+    ASSERT_TRUE(selectedInAnotherApplication(selected));
 
     // The terminal hands what the user types (the paste) on as it comes, line breaks made Unix's.
     const fs::path typed = root / "typed";
@@ -157,10 +162,7 @@ TEST_P(PrimaryForATerminal, HoldsThePlateUntilTheTerminalHasItInItsFormat) {
     const ::Window palette = launchWithPlate("Caf\xC3\xA9 cr\xC3\xA8me");
     ASSERT_NE(palette, 0u) << "no palette on screen";
     const std::string selected = "mots choisis";
-    const fs::path other = root / "other";
-    fs::create_directories(other);
-    ASSERT_NE(waitForWindowOf(startOther(QB_PASTE_TARGET_EXECUTABLE, {other.string(), selected})), 0u);
-    ASSERT_TRUE(x11test::waitUntil([&] { return selectionText("PRIMARY") == selected; }));
+    ASSERT_TRUE(selectedInAnotherApplication(selected));
 
     const fs::path answers = root / "terminal";
     fs::create_directories(answers);

@@ -188,15 +188,7 @@ TEST_F(SavingSoon, NothingIsWrittenDuringADragAndThePendingChangeFollowsIt) {
 
 // A modal question runs its own loop, in which no timer of the program fires: a change made right before
 // it is on disk while it is up, however long the user takes to answer.
-struct QuestionAfterChange {
-    const char* what;
-    void (*make)(SavingSoon& test, FPR& w);
-};
-void PrintTo(const QuestionAfterChange& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class ChangeThenQuestion : public SavingSoon, public testing::WithParamInterface<QuestionAfterChange> {};
+class ChangeThenQuestion : public SavingSoon, public testing::WithParamInterface<Change> {};
 
 TEST_P(ChangeThenQuestion, TheChangeIsOnDiskWhileTheQuestionIsUp) {
     FPR& w = openAtRest(ColourThreeStore());
@@ -210,34 +202,34 @@ TEST_P(ChangeThenQuestion, TheChangeIsOnDiskWhileTheQuestionIsUp) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ChangeThenQuestion,
     testing::Values(
-        QuestionAfterChange{"another colour chosen, then its tab pressed again: the colour picker",
+        Change{"another colour chosen, then its tab pressed again: the colour picker",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(*w.rectanglecouleur[1]);
                                 t.pickerStaysUp();
                                 t.h().clickOn(*w.rectanglecouleur[1]);
                             }},
-        QuestionAfterChange{"the padlock closed, then a text dropped: the lock question",
+        Change{"the padlock closed, then a text dropped: the lock question",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(w.CanvasCadenas());
                                 t.questionStaysUp();
                                 t.h().dropText(w, 95, 50, "Dropped");
                                 t.h().wait(1);
                             }},
-        QuestionAfterChange{"another colour chosen, then a text dropped on a full plate: the replace question",
+        Change{"another colour chosen, then a text dropped on a full plate: the replace question",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(*w.rectanglecouleur[1]);
                                 t.questionStaysUp();
                                 t.h().dropText(w, 95, 50, "Dropped");
                                 t.h().wait(1);
                             }},
-        QuestionAfterChange{"the padlock closed, then a plate moved at once: the lock question at the release",
+        Change{"the padlock closed, then a plate moved at once: the lock question at the release",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(w.CanvasCadenas());
                                 t.dragPlateAtOnce(w, 3, 7);
                                 t.questionStaysUp();
                                 t.h().release();
                             }},
-        QuestionAfterChange{"the padlock closed, then its tab dragged at once to the trash: the lock "
+        Change{"the padlock closed, then its tab dragged at once to the trash: the lock "
                             "question at the release",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(w.CanvasCadenas());
@@ -245,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 t.questionStaysUp();
                                 t.h().release();
                             }},
-        QuestionAfterChange{"the padlock closed, then a field of the editor pressed: its lock question",
+        Change{"the padlock closed, then a field of the editor pressed: its lock question",
                             [](SavingSoon& t, FPR& w) {
                                 t.h().clickOn(w.CanvasCadenas());
                                 t.h().clickOn(*w.canvasligne[5]);

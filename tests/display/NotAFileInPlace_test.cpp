@@ -1,7 +1,7 @@
 // A FIFO where the preference file belongs: the program starts, sets it aside and tells the user, instead
 // of waiting in open() for a writer that never comes.
 #include "ChangeOnDisplay.h"
-#include "support/SpecialItems.h"
+#include "support/ItemsThatAreNotFiles.h"
 
 namespace display {
 namespace {

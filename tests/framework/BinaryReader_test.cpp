@@ -4,7 +4,7 @@
 #include "framework/FolderItem.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
-#include "support/SpecialItems.h"
+#include "support/ItemsThatAreNotFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
-#include "support/SpecialItems.h"
+#include "support/ItemsThatAreNotFiles.h"
 
 #include "framework/Application.h"
 #include "framework/Localization.h"

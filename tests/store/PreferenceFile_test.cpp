@@ -5,7 +5,7 @@
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
 #include "support/ReadCounter.h"
-#include "support/SpecialItems.h"
+#include "support/ItemsThatAreNotFiles.h"
 
 #include <gtest/gtest.h>
 

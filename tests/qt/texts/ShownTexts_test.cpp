@@ -1,6 +1,7 @@
 #include "cleanslate/FPR.h"
 #include "cleanslate/Module1.h"
 #include "framework/Localization.h"
+#include "framework/PushButton.h"
 #include "palette/FPR.h"
 #include "qt/LabelText.h"
 #include "qt/LineBreaks.h"
@@ -12,13 +13,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+// Every text that the two programs' own windows draw, in French and in English, against the room its
+// label or button gives it, measured in the font it is drawn in. The windows are built for real; each
+// text is put in its control in the state in which the program shows it there.
 
 namespace {
 
@@ -37,18 +45,15 @@ std::vector<Language> languages() {
     return {{"French", {}}, {"English", Catalogue::load(folder, "en")}};
 }
 
-// A Preferences folder of its own, holding `items` files of the main program for the cleaner to list.
-class Preferences {
-  public:
-    explicit Preferences(int items) {
-        for (int k = 1; k <= items; ++k)
-            std::ofstream(folder.filePath(QStringLiteral("Quillobanks%1").arg(k)).toStdString());
-        setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
-    }
-
-  private:
-    QTemporaryDir folder;
-};
+// A Preferences folder of the test's own, holding `items` files of the main program for the cleaner to
+// list; the palette, built with the Welcome window, keeps its store there too.
+void freshPreferences(int items) {
+    static std::optional<QTemporaryDir> folder;
+    folder.emplace();
+    for (int k = 1; k <= items; ++k)
+        std::ofstream(folder->filePath(QStringLiteral("Quillobanks%1").arg(k)).toStdString());
+    setenv("XDG_CONFIG_HOME", folder->path().toLocal8Bit().constData(), 1);
+}
 
 Label& aboutLabel(const char* name) {
     return Fapropos::instance().control<Label>(name);
@@ -57,9 +62,13 @@ Label& welcomeLabel(const char* name) {
     return FAccueil::instance().control<Label>(name);
 }
 Label& cleanslateLabel(int items) {
-    static std::optional<Preferences> preferences;
-    preferences.emplace(items);
+    freshPreferences(items);
     return cleanslate::FPR::instance().Label1();
+}
+
+PushButton& cleanslateButton(int items, const char* name) {
+    cleanslateLabel(items);
+    return cleanslate::FPR::instance().control<PushButton>(name);
 }
 
 struct ShownText {
@@ -112,6 +121,23 @@ const ShownText shownTexts[] = {
      [](const Language& l) { return l("Module1.LLABELTermine", cleanslate::Module1::LLABELTermine()); }},
 };
 
+struct ShownCaption {
+    const char* where;
+    std::function<PushButton&()> button;
+    std::function<std::string(const Language&)> caption;
+};
+
+const ShownCaption shownCaptions[] = {
+    {"Welcome: OK", []() -> PushButton& { return FAccueil::instance().PushButton1(); },
+     [](const Language&) { return std::string("OK"); }},
+    {"Cleanslate: delete", []() -> PushButton& { return cleanslateButton(1, "PushButton1"); },
+     [](const Language& l) {
+         return l("Module1.LBOUTONSupprimer", cleanslate::Module1::LBOUTONSupprimer());
+     }},
+    {"Cleanslate: cancel", []() -> PushButton& { return cleanslateButton(1, "PushButton2"); },
+     [](const Language& l) { return l("Module1.LBOUTONAnnuler", cleanslate::Module1::LBOUTONAnnuler()); }},
+};
+
 // The room the whole text needs as the label lays it out: wrapped in its width when it is multi-line,
 // one line per line break when it is not.
 QSize neededRoom(const Label& label) {
@@ -128,12 +154,29 @@ TEST_F(ShownTexts, EachFitsItsLabelInFrenchAndInEnglish) {
     for (const Language& language : both) {
         for (const ShownText& shown : shownTexts) {
             forgetWindows();
+            freshPreferences(0);
             Label& label = shown.label();
             label.Text = shown.text(language);
             SCOPED_TRACE(language.name + ", " + shown.where + ": " + label.Text.get());
             const QSize needed = neededRoom(label);
             EXPECT_LE(needed.width(), label.Width);
             EXPECT_LE(needed.height(), label.Height);
+        }
+    }
+}
+
+// The style draws a caption on one line between its margins.
+TEST_F(ShownTexts, EachButtonCaptionFitsItsButtonInFrenchAndInEnglish) {
+    const int margins = 2 * QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
+    for (const Language& language : languages()) {
+        for (const ShownCaption& shown : shownCaptions) {
+            forgetWindows();
+            freshPreferences(0);
+            PushButton& button = shown.button();
+            const std::string caption = shown.caption(language);
+            SCOPED_TRACE(language.name + ", " + shown.where + ": " + caption);
+            EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(toQtText(caption)) + margins,
+                      button.Width);
         }
     }
 }

@@ -64,6 +64,8 @@ void FPR::Event_Open() {
         names.push_back(item.Name());
 
     Height = ListingHeight(p.size());
+    // Without a listing the label holds only a sentence, which wraps in its two lines.
+    Label1().Multiline = p.empty();
     Label1().Text = ListingText(names);
     if (p.empty()) {
         PushButton1().Caption = kOK;

@@ -13,5 +13,6 @@ struct RowLabelLook {
 };
 
 // An empty plate shows `emptyText` in white; a plate without text is italic; a one-character name
-// equal to a one-character text (same code point, so "a" and "A" differ) is drawn large.
+// equal to a one-character text (same code point, so "a" and "A" differ) is drawn large. The row has
+// one line: a line break in the name shows as a space.
 RowLabelLook LookOfRow(const std::string& name, const std::string& text, const std::string& emptyText);

@@ -1,5 +1,6 @@
 #include "ControlPainter.h"
 
+#include "LabelText.h"
 #include "LineBreaks.h"
 #include "Styling.h"
 #include "framework/Canvas.h"
@@ -44,31 +45,11 @@ void paintCanvas(QPainter& p, const Canvas& c) {
     p.drawImage(QPoint(c.Left, c.Top), qtImage(*picture));
 }
 
-QFont labelFont(const Label& l, const QWidget& widget) {
-    QFont font = qtFont(widget.font(), l.TextFont, l.TextSize);
-    font.setBold(l.Bold);
-    font.setItalic(l.Italic);
-    font.setUnderline(l.Underline);
-    return font;
-}
-
 void paintLabel(QPainter& p, const Label& l, const QWidget& widget) {
-    int flags = Qt::AlignTop;
-    switch (l.TextAlign) {
-    case Label::AlignCenter:
-        flags |= Qt::AlignHCenter;
-        break;
-    case Label::AlignRight:
-        flags |= Qt::AlignRight;
-        break;
-    default:
-        flags |= Qt::AlignLeft;
-        break;
-    }
-    if (l.Multiline) flags |= Qt::TextWordWrap;
-    p.setFont(labelFont(l, widget));
+    const LabelText drawn = labelText(l, widget.font());
+    p.setFont(drawn.font);
     p.setPen(qtColor(l.TextColor));
-    p.drawText(qtRect(l), flags, toQtText(l.Text));
+    p.drawText(qtRect(l), drawn.flags, drawn.text);
 }
 
 void paintLine(QPainter& p, const Line& l) {

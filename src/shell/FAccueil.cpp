@@ -54,7 +54,8 @@ void FAccueil::CreateControls() {
         "puis sur le plateau.\r\r"
         "     Pour placer un texte dans un plateau,  faire un grisser-déposer ou cliquer sur le carré "
         "bicolore à droite.\r\r"
-        "     Pour accéder aux helptags ou aux menus, cliquer sur l'icône de l'application dans le dock.";
+        "     Pour accéder aux helptags ou aux menus, cliquer sur l'icône de Quillobanks dans la zone de "
+        "notification ou relancer Quillobanks.";
 
     auto& box = add<CheckBox>("CheckBox1");
     setPlace(box, 18, 310, 18, 20, 6);

@@ -227,13 +227,15 @@ std::string LHRectangleCouleurenCours() {
 std::string LHCanvasMiniA() {
     return GetLocalizedString("Langues.LHCanvasMiniA",
                               "Masquer la fenêtre de Quillobanks.\r\r(Pour l'afficher de nouveau, cliquer "
-                              "sur l'icône de l'application dans le dock.)\r",
+                              "sur l'icône de Quillobanks dans la zone de notification ou relancer "
+                              "Quillobanks.)\r",
                               "");
 }
 std::string LHCanvasMiniAE() {
     return GetLocalizedString("Langues.LHCanvasMiniAE",
                               "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, "
-                              "cliquer sur l'icône de l'application dans le dock.)\r",
+                              "cliquer sur l'icône de Quillobanks dans la zone de notification ou "
+                              "relancer Quillobanks.)\r",
                               "");
 }
 

@@ -4,4 +4,5 @@
 inline constexpr const char* MakerMailAddress = "support@example.org";
 // Stored whole, as the link hands it to the system.
 inline constexpr const char* MakerMailURL = "mailto:support@example.org";
-inline constexpr const char* MakerWebSite = "https://www.example.org/quillobanks/";
+// Short enough for the About window's one line of 220 pixels.
+inline constexpr const char* MakerWebSite = "https://example.org/quillobanks";

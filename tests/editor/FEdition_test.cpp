@@ -70,7 +70,7 @@ TEST_F(EditorTest, EachNewEditorTagsTheHideButtonAndTakesTheFocusOutOfSight) {
     FEdition& next = FEdition::instance();
     EXPECT_EQ(palette.CanvasminiA().HelpTag.get(),
               "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, cliquer sur l'icône de "
-              "l'application dans le dock.)\r");
+              "Quillobanks dans la zone de notification ou relancer Quillobanks.)\r");
     EXPECT_EQ(harness.platform().record(next).focus, &next.TextArea2());
 }
 

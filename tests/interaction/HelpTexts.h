@@ -11,10 +11,10 @@ inline constexpr char padlock[] = "Verrouiller/Déveoruiller la couleur en cours
 inline constexpr char helpLabel[] = "Afficher l'aide à Quillobanks.";
 inline constexpr char hideTwoWindows[] =
     "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, "
-    "cliquer sur l'icône de l'application dans le dock.)\r";
+    "cliquer sur l'icône de Quillobanks dans la zone de notification ou relancer Quillobanks.)\r";
 inline constexpr char hideOneWindow[] =
     "Masquer la fenêtre de Quillobanks.\r\r(Pour l'afficher de nouveau, cliquer "
-    "sur l'icône de l'application dans le dock.)\r";
+    "sur l'icône de Quillobanks dans la zone de notification ou relancer Quillobanks.)\r";
 inline constexpr char plate[] = "Ou attendre (sans cliquer) que le curseur prenne la forme d'une main, puis "
                                 "déplacer ou vider ce plateau. ";
 inline constexpr char editButton[] = "Afficher la fenêtre d'édition de ce plateau.";

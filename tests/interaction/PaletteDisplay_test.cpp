@@ -66,6 +66,15 @@ TEST_F(Display, EachRowLabelShowsItsPlate) {
     }
 }
 
+TEST_F(Display, ARowShowsTheLineBreaksOfANameAsSpacesAndKeepsTheName) {
+    FPR& w = open(ColourThreeStore());
+    const int i = w.contenu(3, 2);
+    w.nom[i] = "Dear Sir,\rYours";
+    w.Actualiseraffichageligne(2);
+    EXPECT_EQ(w.LabelTligne[2]->Text.get(), "Dear Sir, Yours");
+    EXPECT_EQ(w.nom[i], "Dear Sir,\rYours");
+}
+
 TEST_F(Display, ChangercouleurAloneLeavesTheLabelsOfThePreviousColour) {
     FPR& w = open(ColourThreeStore());
     w.couleurencours = 1; // the first-start samples

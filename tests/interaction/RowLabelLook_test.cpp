@@ -27,6 +27,12 @@ TEST(RowLabelLook, FollowsNameAndText) {
         {"ab", "ab", "ab", black, false, 0},
         {"a", "", "a", black, true, 0},
         {"\xC3\xA9", "\xC3\xA8", "\xC3\xA9", black, false, 0}, // é and è share their lead byte
+        // The row has one line: each line break of the name, whatever its form, is one space.
+        {"two\rlines", "text", "two lines", black, false, 0},
+        {"two\nlines", "text", "two lines", black, false, 0},
+        {"two\r\nlines", "", "two lines", black, true, 0},
+        {"a\r\rb\r", "text", "a  b ", black, false, 0},
+        {"\r", "\r", " ", black, false, 16},
     };
     for (const Case& c : cases) {
         RowLabelLook look = LookOfRow(c.name, c.text, "Vide");

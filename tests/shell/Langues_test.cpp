@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,17 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                            "main, puis déplacer ou vider cette couleur.Modifier la couleur en cours.\r"},
                     French{Langues::LHCanvasMiniA,
                            "Masquer la fenêtre de Quillobanks.\r\r(Pour l'afficher de nouveau, cliquer "
-                           "sur l'icône de l'application dans le dock.)\r"},
+                           "sur l'icône de Quillobanks dans la zone de notification ou relancer "
+                           "Quillobanks.)\r"},
                     French{Langues::LHCanvasMiniAE,
                            "Masquer les fenêtres de Quillobanks.\r\r(Pour les afficher de nouveau, "
-                           "cliquer sur l'icône de l'application dans le dock.)\r"},
+                           "cliquer sur l'icône de Quillobanks dans la zone de notification ou "
+                           "relancer Quillobanks.)\r"},
                     French{Langues::LHcanvasCadenas, "Verrouiller/Déveoruiller la couleur en cours."},
                     French{Langues::LMSGVersion1,
                            "Des contenus ont déjà été stockée dans une précédente version de Quillobanks."},
                     French{Langues::LMSGUtiliserVersion1, "Souhaitez vous utiliser a nouveau ces tontenus ?"},
                     French{Langues::LMToutSelectionner, "Tout Sélectionner"},
                     French{Langues::LEXMonno, "Edition du plateau"}, French{Langues::LLABGratuiciel, ""},
-                    French{Langues::LSITE, "https://www.example.org/quillobanks/"}));
+                    French{Langues::LSITE, "https://example.org/quillobanks"}));
 
 TEST(FrenchDefaults, UsePrecomposedAccentsAndNoLineFeeds) {
     for (const auto& c : constants) {
@@ -140,6 +144,21 @@ TEST(FrenchDefaults, UsePrecomposedAccentsAndNoLineFeeds) {
         EXPECT_EQ(text.find("\xCC\x81"), std::string::npos) << c.name;
         EXPECT_EQ(text.find("\xCC\x80"), std::string::npos) << c.name;
     }
+}
+
+bool sendsToADock(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find("dock") != std::string::npos;
+}
+
+// An X11 desktop has no dock: no text of either program, French or English, sends the user to one.
+TEST(Texts, NoneSendsTheUserToADock) {
+    for (const auto& c : constants)
+        EXPECT_FALSE(sendsToADock(c.read())) << c.name;
+    const auto english = Catalogue::load(sourceRoot / "resources" / "lang", "en");
+    ASSERT_GT(english.size(), 0u);
+    for (const auto& name : english.names())
+        EXPECT_FALSE(sendsToADock(english.lookup(name, ""))) << name;
 }
 
 // A copy of this test program laid out as a bundle finds the English catalogue, as the program does.

@@ -16,6 +16,16 @@ class Welcome : public ShellProgram {
     void SetUp() override { start(); }
 };
 
+using WelcomeLayout = ShellProgram;
+
+// The window's own text, before the start puts the welcome text in: an X11 desktop has no dock.
+TEST_F(WelcomeLayout, ItsTextSendsTheUserToTheTrayIconNotToADock) {
+    startUp();
+    const std::string text = FAccueil::instance().Label1().Text;
+    EXPECT_EQ(text.find("dock"), std::string::npos);
+    EXPECT_NE(text.find("zone de notification ou relancer Quillobanks."), std::string::npos);
+}
+
 TEST_F(Welcome, TheBoxFollowsEveryTickAndTheWordsBesideItDoNotTickIt) {
     CheckBox& box = welcome().CheckBox1();
     h().clickOn(box);

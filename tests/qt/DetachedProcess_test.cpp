@@ -1,4 +1,5 @@
 // The copy of the program that waits for a detached program, and what the detached program inherits.
+#include "AdoptedProcesses.h"
 #include "QtSession.h"
 #include "qt/DetachedProcess.h"
 #include "qt/QuitSignals.h"
@@ -13,9 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,22 +47,16 @@ std::string StatusField(pid_t pid, const std::string& name) {
     return {};
 }
 
-// This process adopts what its detached programs leave behind, so that it sees how they end.
 class DetachedProcess : public QtTest {
   protected:
     void SetUp() override {
         char name[] = "/tmp/qb-detached-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         folder = name;
-        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     }
     void TearDown() override {
         gCloseRangeMissing = false;
-        for (pid_t pid : adopted) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        adopted.reset();
         fs::remove_all(folder);
         QtTest::TearDown();
     }
@@ -87,21 +80,14 @@ class DetachedProcess : public QtTest {
         Started s;
         if (!waitFor([&] { return fs::exists(folder / "started"); })) return s;
         std::istringstream(ReadFile(folder / "started")) >> s.opener >> s.waiting;
-        adopted.insert(adopted.end(), {s.opener, s.waiting});
+        adopted->track(s.opener);
+        adopted->track(s.waiting);
         waitFor([&] { return ReadFile("/proc/" + std::to_string(s.opener) + "/comm") == "sleep\n"; });
         return s;
     }
 
-    // How an adopted process ended, once it did within the time.
-    static std::optional<int> endOf(pid_t pid, std::chrono::milliseconds within = 5s) {
-        int status = 0;
-        if (!waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, int(within.count())))
-            return std::nullopt;
-        return status;
-    }
-
     fs::path folder;
-    std::vector<pid_t> adopted;
+    std::optional<AdoptedProcesses> adopted{std::in_place};
 };
 
 // What the program has done with SIGTERM when it starts the detached program.
@@ -150,7 +136,7 @@ TEST_P(TheWaitingCopy, EndsOnSigtermAndPassesNoSignalStateOn) {
     EXPECT_EQ(StatusField(s.opener, "SigBlk"), "0000000000000000");
     EXPECT_EQ(StatusField(s.opener, "SigIgn"), "0000000000000000");
     kill(s.waiting, SIGTERM);
-    const std::optional<int> end = endOf(s.waiting);
+    const std::optional<int> end = adopted->endOf(s.waiting);
     ASSERT_TRUE(end.has_value()) << "the waiting copy outlives SIGTERM";
     EXPECT_TRUE(WIFSIGNALED(*end) && WTERMSIG(*end) == SIGTERM);
     EXPECT_EQ(kill(s.opener, 0), 0) << "the opened program goes on";

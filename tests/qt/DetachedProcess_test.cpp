@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,12 +40,16 @@ std::string ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A field of /proc/<pid>/status, such as "SigBlk".
-std::string StatusField(pid_t pid, const std::string& name) {
+// A set of signals of /proc/<pid>/status ("SigBlk", "SigIgn"), without those below SIGRTMIN that the C
+// library keeps for itself: no program can set them (make starts its commands with them ignored).
+std::uint64_t SignalSet(pid_t pid, const std::string& name) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::uint64_t set = ~0ULL;
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with(name + ":")) return line.substr(line.find_first_not_of(" \t", name.size() + 1));
-    return {};
+        if (line.starts_with(name + ":")) set = std::stoull(line.substr(name.size() + 1), nullptr, 16);
+    for (int number = 32; number < SIGRTMIN; ++number)
+        set &= ~(1ULL << (number - 1));
+    return set;
 }
 
 class DetachedProcess : public QtTest {
@@ -133,8 +138,8 @@ TEST_P(TheWaitingCopy, EndsOnSigtermAndPassesNoSignalStateOn) {
     }
     ASSERT_GT(s.waiting, 0) << "the stand-in did not start";
 
-    EXPECT_EQ(StatusField(s.opener, "SigBlk"), "0000000000000000");
-    EXPECT_EQ(StatusField(s.opener, "SigIgn"), "0000000000000000");
+    EXPECT_EQ(SignalSet(s.opener, "SigBlk"), 0u);
+    EXPECT_EQ(SignalSet(s.opener, "SigIgn"), 0u);
     kill(s.waiting, SIGTERM);
     const std::optional<int> end = adopted->endOf(s.waiting);
     ASSERT_TRUE(end.has_value()) << "the waiting copy outlives SIGTERM";

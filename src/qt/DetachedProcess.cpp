@@ -5,10 +5,14 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
+#include <pthread.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -17,16 +21,39 @@ namespace {
 constexpr int kReportFd = 3;
 constexpr int kCannotRun = 127;
 
-// In the forked processes only calls that are safe after a fork of a threaded process: no allocation.
-// The first child leaves the program's session and ends at once, so that the system adopts the second,
-// which runs the program as its own child and writes how it ended to the report pipe.
-[[noreturn]] void runAdopted(int reportFd, const char* path, char* const argv[]) {
+// Every descriptor from `first` on; where the system has no close_range (Linux before 5.9), one by one up
+// to the open-file limit, which the caller reads before the fork.
+void closeFrom(int first, int openFilesLimit) {
+    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0) return;
+    for (int fd = first; fd < openFilesLimit; ++fd)
+        close(fd);
+}
+
+// As a new program starts: every signal at its default, none blocked. The watcher runs no program of its
+// own, so it would keep the program's quit handlers and ignore the session's end.
+void defaultSignals() {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    // SIGKILL, SIGSTOP and the C library's own signals refuse: they need nothing.
+    for (int number = 1; number < NSIG; ++number)
+        sigaction(number, &byDefault, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
+// In the forked processes only async-signal-safe calls, as after any fork of a threaded process: no
+// allocation, and _Fork rather than fork. The first child leaves the program's session and ends at once,
+// so that the system adopts the second, the watcher, which runs the program as its own child and writes
+// how it ended to the report pipe.
+[[noreturn]] void runAdopted(int reportFd, int openFilesLimit, const char* path, char* const argv[]) {
+    defaultSignals();
     setsid();
     if (reportFd != kReportFd) dup2(reportFd, kReportFd);
-    close_range(kReportFd + 1, ~0U, 0);
-    const pid_t watcher = fork();
+    closeFrom(kReportFd + 1, openFilesLimit);
+    const pid_t watcher = _Fork();
     if (watcher != 0) _exit(watcher > 0 ? 0 : 1);
-    const pid_t child = fork();
+    const pid_t child = _Fork();
     if (child == 0) {
         close(kReportFd);
         execv(path, argv);
@@ -43,6 +70,12 @@ constexpr int kCannotRun = 127;
     signal(SIGPIPE, SIG_IGN);
     [[maybe_unused]] const ssize_t written = write(kReportFd, &status, sizeof status);
     _exit(0);
+}
+
+int openFilesLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1024;
+    return static_cast<int>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max()));
 }
 
 // Listens on the report pipe until the report comes or the time is up.
@@ -100,8 +133,15 @@ void startDetached(const QString& program, const QStringList& arguments, std::ch
         argv.push_back(text.data());
     argv.push_back(nullptr);
 
+    // Blocked across the fork, so that none of the program's handlers runs in the child before it has let
+    // them go.
+    const int limit = openFilesLimit();
+    sigset_t all, previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
     const pid_t first = fork();
-    if (first == 0) runAdopted(report[1], path.constData(), argv.data());
+    if (first == 0) runAdopted(report[1], limit, path.constData(), argv.data());
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     close(report[1]);
     if (first < 0) {
         close(report[0]);

@@ -12,7 +12,8 @@ using DetachedEnd = std::function<void(std::optional<int> exitCode)>;
 
 // Starts `program` (looked for on the PATH) in a session of its own, as a process that the system adopts:
 // the program neither waits for it nor ends it when it quits, and it inherits no open file but the standard
-// ones. `ended` is called from the event loop, never from inside this call, when it ends within `within`;
-// after that time nothing more is heard of it.
+// ones and no signal handled, ignored or blocked. A copy of this program, with those signals at their
+// defaults too, waits for it to tell how it ended: `ended` is called from the event loop, never from inside
+// this call, when it ends within `within`; after that time nothing more is heard of it.
 void startDetached(const QString& program, const QStringList& arguments, std::chrono::milliseconds within,
                    DetachedEnd ended);

@@ -153,17 +153,17 @@ TEST_F(EditorFields, WhatIsTypedInTheOpenEditorOutlivesAKill) {
     typeAtTheEnd(editor, kNameField, XK_a);
     typeAtTheEnd(editor, kTextField, XK_b);
 
-    // Within about 2 s of the typing it is on disk; half a second more for a loaded machine.
-    std::this_thread::sleep_for(2500ms);
+    PlateStore expected = store;
+    expected.nom[kFirstRecordOfColourThree + kEmptyRow] = "a";
+    expected.texteacopier[kFirstRecordOfColourThree + kEmptyRow] = "b";
+    // Within about 2 s of the typing it is on disk.
+    EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(preferenceFile()) == Stored(expected); }))
+        << "the typing is not on disk";
     ASSERT_TRUE(desktop->viewable(editor)) << "the editor closed";
     kill(program, SIGKILL);
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*status));
-
-    PlateStore expected = store;
-    expected.nom[kFirstRecordOfColourThree + kEmptyRow] = "a";
-    expected.texteacopier[kFirstRecordOfColourThree + kEmptyRow] = "b";
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(expected)));
 }
 

@@ -97,23 +97,23 @@ class MenuWindows : public ProgramOnDisplay {
     ::Window other = 0;
 };
 
-// The window manager moves the focus through no window on the way, and may refuse it to the new window.
+// What the window manager does on the way (the active window passing through none, the focus refused to
+// the new window) is played step by step in tests/qt/ActiveWindow_test.cpp; here the whole road once, with
+// the menu, a GTK application and openbox.
 TEST_F(MenuWindows, TheAboutWindowStaysUntilTheUserClicksIntoTheOtherApplication) {
     const ::Window palette = startBesideAGtkApplication();
     ASSERT_NE(palette, 0u) << "no palette on screen";
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        SCOPED_TRACE("attempt " + std::to_string(attempt));
-        typeInOtherApplication();
-        std::this_thread::sleep_for(200ms);
-        ASSERT_TRUE(chooseFirstItemOfFirstSubmenu(palette)) << "the menu did not open";
-        ASSERT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) != 0; })) << "no About window";
-        std::this_thread::sleep_for(1s);
-        ASSERT_NE(aboutWindow(palette), 0u) << "the About window vanished";
+    typeInOtherApplication();
+    ASSERT_TRUE(x11test::waitUntil([&] { return desktop->active() == other; }));
+    ASSERT_TRUE(chooseFirstItemOfFirstSubmenu(palette)) << "the menu did not open";
+    ASSERT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) != 0; })) << "no About window";
+    // Longer than the program gives the focus to settle after the menu closed.
+    std::this_thread::sleep_for(1s);
+    ASSERT_NE(aboutWindow(palette), 0u) << "the About window vanished";
 
-        typeInOtherApplication();
-        ASSERT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) == 0; }))
-            << "still open after a click into the other application";
-    }
+    typeInOtherApplication();
+    EXPECT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) == 0; }))
+        << "still open after a click into the other application";
 }
 
 // The press on the edit button is the user's latest act when the editor maps: a window manager that

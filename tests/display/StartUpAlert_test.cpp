@@ -5,8 +5,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <fstream>
-#include <thread>
 
 namespace display {
 namespace {
@@ -25,10 +25,21 @@ TEST_F(StartUpAlert, BehindTheDamagedFileAlertThePaletteIsTheFirstStartOne) {
         },
         20s))
         << "no alert";
-    std::this_thread::sleep_for(500ms); // what is behind it has had its time to paint
+    // A palette being made stays as it is while the alert is up: waiting for the finished one to paint
+    // tells them apart.
+    const auto finished = [&](::Window window) {
+        const Screenshot shot = Screenshot::of(display, window);
+        return contentOf(window).height == 6 * 30 + 40 && shot.height() > 100 &&
+               shot.at(3, 100) == FirstStartStore().CouleurA[1];
+    };
+    const auto behind = [&] {
+        std::vector<::Window> windows = shownWindowsOf(program);
+        std::erase(windows, alert);
+        return windows;
+    };
+    x11test::waitUntil([&] { return std::ranges::all_of(behind(), finished); });
 
-    for (::Window window : shownWindowsOf(program)) {
-        if (window == alert) continue;
+    for (::Window window : behind()) {
         const ContentArea area = contentOf(window);
         EXPECT_EQ(area.height, 6 * 30 + 40) << "the first start shows six rows";
         const Screenshot shot = Screenshot::of(display, window);

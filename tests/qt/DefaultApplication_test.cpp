@@ -1,7 +1,9 @@
 // Opening with the desktop's default application, with a stand-in for xdg-open on the PATH.
+#include "AdoptedProcesses.h"
 #include "QtSession.h"
 #include "qt/DefaultApplication.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QString>
 #include <QTimer>
@@ -53,6 +55,7 @@ class DefaultApplication : public QtTest, public testing::WithParamInterface<Ope
 
     fs::path folder;
     std::string previousPath;
+    AdoptedProcesses adopted;
 };
 
 // An answer later than the time given is the opening application's own end, not the opener's: never told.
@@ -77,11 +80,14 @@ TEST_P(DefaultApplication, TellsOnlyWhatTheOpenerReportsPromptlyAndLeavesItToIts
         EXPECT_EQ(url, target.toStdString());
         EXPECT_NE(parent, getpid()) << "the opener is not the program's child: it neither waits for it nor "
                                        "ends it when it quits";
-    }
-    if (GetParam().failure) {
+        // The copy that waits for the opener: once it has ended, all it had to say is in the report pipe.
+        adopted.track(parent);
+        ASSERT_TRUE(adopted.endOf(parent, 10s).has_value()) << "the opener's waiting copy did not end";
+    } else if (GetParam().failure) {
         EXPECT_TRUE(waitFor([&] { return !failures.empty(); }));
     }
-    settle(2500);
+    // One more turn of the loop hears whatever is left in the pipe.
+    QCoreApplication::processEvents();
     if (GetParam().failure) {
         EXPECT_EQ(failures, std::vector<OpeningFailure>{*GetParam().failure});
     } else {

@@ -84,6 +84,15 @@ void resizeWindow(unsigned long window, int width, int height) {
     done();
 }
 
+unsigned long setRootWindowProperty(const char* name, unsigned long window) {
+    const Atom property = desktop->atom(name);
+    const ::Window value = window;
+    XChangeProperty(display, desktop->root(), property, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&value), 1);
+    done();
+    return property;
+}
+
 bool activate(unsigned long window) {
     return desktop->activate(window);
 }

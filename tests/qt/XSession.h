@@ -27,6 +27,9 @@ bool pasteTypedInto(unsigned long window);
 
 // The window manager's _NET_ACTIVE_WINDOW; 0 when none.
 unsigned long activeWindow();
+// Writes a window (0: none) into a property of the root window, as the window manager writes its
+// _NET_ACTIVE_WINDOW, for the windows of this process to be told; returns the property's atom.
+unsigned long setRootWindowProperty(const char* name, unsigned long window);
 // Activates another application's window as a user's click does; false when that failed.
 bool activate(unsigned long window);
 // A click of the main button in the middle of a window.

@@ -113,8 +113,7 @@ SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& addr
     }
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, onLaterLaunch] {
         while (QLocalSocket* launch = server_.nextPendingConnection()) {
-            QObject::connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
-            QObject::connect(launch, &QLocalSocket::readyRead, launch, [this, launch, onLaterLaunch] {
+            const auto answer = [this, launch, onLaterLaunch] {
                 if (launch->state() != QLocalSocket::ConnectedState) return;
                 if (!launch->canReadLine() && launch->bytesAvailable() < kLongestRequest) return;
                 const bool here = launch->readLine(kLongestRequest).trimmed() == display_;
@@ -122,7 +121,11 @@ SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& addr
                 launch->flush();
                 launch->disconnectFromServer();
                 if (here) onLaterLaunch();
-            });
+            };
+            QObject::connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
+            QObject::connect(launch, &QLocalSocket::readyRead, launch, answer);
+            // The request may be here already.
+            answer();
         }
     });
 }

@@ -77,10 +77,12 @@ class StoreOwner : public ProgramOnDisplay {
     }
 };
 
-// A user logged in twice: the first copy answers the copy on the second display, which says so at once.
+// A user logged in twice: the first copy answers the copy on the second display, which says so at once,
+// without the 6 s wait for an owner that does not answer. (Its own answer comes within 2 s, see
+// SoleInstance_test; here the bound leaves room for starting a sanitized build beside other tests.)
 TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAtOnceAndLeavesTheStoreAlone) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
-    EXPECT_LT(toldOnAnotherDisplay(), 2s);
+    EXPECT_LT(toldOnAnotherDisplay(), 5s);
 }
 
 // Every file the first copy made, in the Preferences folder and beside its socket, deleted under it: the

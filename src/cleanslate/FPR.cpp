@@ -4,6 +4,7 @@
 #include "cleanslate/Listing.h"
 #include "cleanslate/Module1.h"
 #include "cleanslate/PreferenceItems.h"
+#include "framework/OwnerLock.h"
 
 namespace cleanslate {
 
@@ -76,6 +77,13 @@ void FPR::Event_Open() {
 void FPR::PushButton1_Action() {
     if (PushButton1().Caption.get() == kOK) {
         App<Cleanslate>().Quit();
+        return;
+    }
+    // A running Quillobanks owns its store and would write it again: nothing is deleted while it runs, and
+    // the lock held here keeps one from starting during the deletion, and no longer.
+    OwnerLock store(FolderItem::PreferencesFolder().Child(kStoreName));
+    if (store.Take() == OwnerLock::Taken::HeldElsewhere) {
+        Label1().Text = Module1::LLABELQuillobanksOuvert();
         return;
     }
     const std::vector<std::string> remaining = DeleteAll(*folder, p);

@@ -43,5 +43,10 @@ std::string LLABELNonSupprimes() {
 std::string LLABELAutresFichiers() {
     return Localized("LLABELAutresFichiers", " autres fichiers");
 }
+std::string LLABELQuillobanksOuvert() {
+    return Localized("LLABELQuillobanksOuvert", "Quillobanks est ouvert : rien n'a été supprimé.\r"
+                                                "Quittez Quillobanks, puis cliquez à nouveau\r"
+                                                "sur Supprimer.");
+}
 
 } // namespace cleanslate::Module1

@@ -17,5 +17,7 @@ std::string LLABELTermine();
 std::string LLABELNonSupprimes();
 // Follows the number of found items that the list leaves unnamed.
 std::string LLABELAutresFichiers();
+// Replaces the list when Quillobanks runs on the store: nothing was deleted.
+std::string LLABELQuillobanksOuvert();
 
 } // namespace cleanslate::Module1

@@ -10,6 +10,8 @@ namespace cleanslate {
 
 // What the main program's items in the Preferences folder are named after.
 inline constexpr std::string_view kPrefix = "Quillobanks";
+// The store a running Quillobanks owns, and would write again after a deletion.
+inline constexpr char kStoreName[] = "Quillobanks2prefs";
 
 // Letter case counts: the main program writes the prefix exactly so, and an item named otherwise
 // may well belong to someone else.

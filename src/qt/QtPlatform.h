@@ -15,20 +15,26 @@
 // argc must outlive the platform. Throws std::runtime_error when no X11 display can be used.
 std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv);
 
-enum class DesktopStart {
-    // This process owns the store and runs.
-    Run,
-    // The copy that owns the store runs on this display and was asked to come forward: end at once.
-    HandedOver,
-    // A copy owns the store and neither answered nor went (another display, or it hangs): tell the user
-    // and end, touching nothing of the store.
-    StoreOwnedElsewhere,
+struct DesktopStart {
+    enum class Outcome {
+        // This process owns the store and runs.
+        Run,
+        // The copy that owns the store runs on this display and was asked to come forward: end at once.
+        HandedOver,
+        // A copy owns the store and runs on another display, or neither answered nor went (it hangs): tell
+        // the user and end, touching nothing of the store.
+        StoreOwnedElsewhere,
+        // No copy answered, and the store cannot be locked, so nothing makes sure that this process alone
+        // would write it: tell the user why (`reason`, the system's words) and end, touching nothing.
+        StoreCannotBeOwned,
+    };
+    Outcome outcome;
+    std::string reason;
 };
 
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:
-// the name shown in its menus, one running copy per store, which owns it through the lock on
-// `storeOwnerFile` for as long as it runs (see SoleInstance), and an icon in the system tray where the
-// desktop has one. A later launch and a click on the tray icon activate the running copy, as a click on
-// its Dock icon does.
+// the name shown in its menus, one running copy per store, which owns `storeFile` for as long as it runs
+// (see SoleInstance), and an icon in the system tray where the desktop has one. A later launch and a click
+// on the tray icon activate the running copy, as a click on its Dock icon does.
 DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
-                             const FolderItem& storeOwnerFile);
+                             const FolderItem& storeFile);

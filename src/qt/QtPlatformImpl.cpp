@@ -33,8 +33,8 @@ std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv) {
 }
 
 DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
-                             const FolderItem& storeOwnerFile) {
-    return dynamic_cast<QtPlatform&>(qt).settleOnDesktop(name, icon, storeOwnerFile);
+                             const FolderItem& storeFile) {
+    return dynamic_cast<QtPlatform&>(qt).settleOnDesktop(name, icon, storeFile);
 }
 
 namespace {
@@ -189,21 +189,29 @@ void QtPlatform::installMenuBar(MenuBar& menuBar) {
 }
 
 DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,
-                                         const FolderItem& storeOwnerFile) {
+                                         const FolderItem& storeFile) {
     // The title of the application's menu; window titles stay as the program sets them (a display
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
     const auto activate = [this] { activation_->broughtForward(); };
     SoleInstance::Claim claim =
-        SoleInstance::claim(storeOwnerFile, SoleInstance::addressFor(shownName, storeOwnerFile), activate);
-    if (claim.outcome == SoleInstance::Outcome::HandedOver) return DesktopStart::HandedOver;
-    if (claim.outcome == SoleInstance::Outcome::OwnedElsewhere) return DesktopStart::StoreOwnedElsewhere;
+        SoleInstance::claim(storeFile, SoleInstance::addressFor(shownName, storeFile), activate);
+    switch (claim.outcome) {
+    case SoleInstance::Outcome::HandedOver:
+        return {DesktopStart::Outcome::HandedOver, {}};
+    case SoleInstance::Outcome::OwnedElsewhere:
+        return {DesktopStart::Outcome::StoreOwnedElsewhere, {}};
+    case SoleInstance::Outcome::CannotOwn:
+        return {DesktopStart::Outcome::StoreCannotBeOwned, claim.cannotOwnBecause.message()};
+    case SoleInstance::Outcome::Running:
+        break;
+    }
     soleInstance_ = std::move(claim.instance);
     if (icon && !icon->pixels().empty()) {
         const QIcon qtIcon(QPixmap::fromImage(qtImage(*icon)));
         QApplication::setWindowIcon(qtIcon);
         tray_ = showTrayIcon(qtIcon, shownName, activate);
     }
-    return DesktopStart::Run;
+    return {DesktopStart::Outcome::Run, {}};
 }

@@ -52,7 +52,7 @@ class QtPlatform final : public Platform {
 
     // See settleOnDesktop in QtPlatform.h.
     DesktopStart settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,
-                                 const FolderItem& storeOwnerFile);
+                                 const FolderItem& storeFile);
 
   private:
     std::unique_ptr<QApplication> app_;

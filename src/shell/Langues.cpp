@@ -179,6 +179,13 @@ std::string LMSGDejaOuvert() {
                               "répondre. Cette copie se ferme sans rien y modifier.",
                               "");
 }
+std::string LMSGSeulIncertain() {
+    return GetLocalizedString("Langues.LMSGSeulIncertain",
+                              "Quillobanks ne peut pas s'assurer d'être seul à utiliser ces préférences : "
+                              "le dossier Préférences ne peut pas être verrouillé. Quillobanks se ferme sans "
+                              "rien y modifier.",
+                              "");
+}
 std::string LMSGOuvertureEchouee() {
     return GetLocalizedString("Langues.LMSGOuvertureEchouee", "Le système n'a pas pu ouvrir :", "");
 }

@@ -52,6 +52,8 @@ std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGOuvertureImpossible();
 std::string LMSGDejaOuvert();
+// The store cannot be locked: followed by the system's reason.
+std::string LMSGSeulIncertain();
 std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();

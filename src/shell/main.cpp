@@ -14,13 +14,17 @@ int main(int argc, char** argv) {
     installPlatform(qt.get());
     // Before anything reads the store: one copy owns it. A later start brings that copy forward and ends,
     // or, when it cannot own the store, says so and ends without touching it.
-    switch (settleOnDesktop(*qt, "Quillobanks", icone64(), StoreOwnerFile())) {
-    case DesktopStart::Run:
+    const DesktopStart start = settleOnDesktop(*qt, "Quillobanks", icone64(), OwnedStoreFile());
+    switch (start.outcome) {
+    case DesktopStart::Outcome::Run:
         break;
-    case DesktopStart::HandedOver:
+    case DesktopStart::Outcome::HandedOver:
         return 0;
-    case DesktopStart::StoreOwnedElsewhere:
+    case DesktopStart::Outcome::StoreOwnedElsewhere:
         MsgBox(Langues::LMSGDejaOuvert());
+        return 1;
+    case DesktopStart::Outcome::StoreCannotBeOwned:
+        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.reason);
         return 1;
     }
     quillobanks app;

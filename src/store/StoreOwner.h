@@ -1,12 +1,10 @@
 #pragma once
 #include "framework/FolderItem.h"
+#include "store/PreferenceFile.h"
 
-// The file whose lock (see OwnerLock) makes one running copy the owner of the store in the Preferences
-// folder: only the owner reads the preference file, cleans up beside it and writes it. The name does not
-// begin with "Quillobanks", so Cleanslate neither lists nor deletes it: deleted under a running copy, it
-// would let a second copy own the store too, and left behind it is an empty file.
-inline constexpr char kStoreOwnerFileName[] = ".Quillobanks.lock";
-
-inline FolderItem StoreOwnerFile() {
-    return FolderItem::PreferencesFolder().Child(kStoreOwnerFileName);
+// The file that one running copy owns (see OwnerLock): only the owner reads the preference file, cleans up
+// beside it and writes it. The lock lies on the Preferences folder, and on the folder the file's link leads
+// into, so no file is left for Cleanslate to find or for anyone to delete under a running copy.
+inline FolderItem OwnedStoreFile() {
+    return FolderItem::PreferencesFolder().Child(kPreferenceFileName);
 }

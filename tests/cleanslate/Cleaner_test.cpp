@@ -1,6 +1,8 @@
 #include "cleanslate/Cleanslate.h"
 #include "cleanslate/FPR.h"
 #include "cleanslate/Listing.h"
+#include "cleanslate/Module1.h"
+#include "framework/OwnerLock.h"
 #include "support/Harness.h"
 #include "support/ScopedMount.h"
 
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <fcntl.h>
 #include <set>
+#include <csignal>
+#include <sys/wait.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,12 +171,6 @@ const Case kCases[] = {
      {{"MyQuillobanks"}, {"Old Quillobanks2prefs", Kind::Folder}},
      {},
      {"MyQuillobanks", "Old Quillobanks2prefs"},
-     {}},
-    // The lock that makes a running Quillobanks the store's one owner: not the user's data.
-    {"TheRunningCopysLock",
-     {{".Quillobanks.lock"}, {"Quillobanks2prefs"}},
-     {"Quillobanks2prefs"},
-     {".Quillobanks.lock"},
      {}},
     {"FolderWithContents", {{"Quillobanks backups", Kind::Folder}}, {"Quillobanks backups"}, {}, {}},
     {"LinkPointingOutside", {{"Quillobanks link", Kind::LinkOutside}}, {"Quillobanks link"}, {}, {}},
@@ -401,6 +399,42 @@ TEST_F(CleanerTest, ReturnDeletesThenQuits) {
     EXPECT_FALSE(h.platform().loopExited);
     EXPECT_TRUE(h.type(w, "\r"));
     EXPECT_TRUE(Quit());
+}
+
+// A running Quillobanks would write its store again at its next change: Cleanslate says so and deletes
+// nothing until it has quit, and keeps nothing that would stop the next start.
+TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}});
+    const std::set<std::string> before = Left();
+    int owned[2];
+    ASSERT_EQ(pipe(owned), 0);
+    const pid_t quillobanks = fork();
+    if (quillobanks == 0) {
+        OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
+        const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
+        if (write(owned[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(owned[0], &taken, 1), 1);
+    close(owned[0]);
+    close(owned[1]);
+    ASSERT_EQ(taken, 'y');
+
+    h.clickOn(w.PushButton1());
+    EXPECT_EQ(Left(), before);
+    EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELQuillobanksOuvert());
+    EXPECT_EQ(w.PushButton1().Caption.get(), "Supprimer") << "the deletion can be asked again";
+    EXPECT_TRUE(w.PushButton2().Visible.get());
+
+    kill(quillobanks, SIGKILL);
+    waitpid(quillobanks, nullptr, 0);
+    h.clickOn(w.PushButton1());
+    EXPECT_EQ(Left(), std::set<std::string>{});
+    EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
+    EXPECT_EQ(OwnerLock(FolderItem(prefs / "Quillobanks2prefs")).Take(), OwnerLock::Taken::Owned)
+        << "the next Quillobanks starts";
 }
 
 TEST_F(CleanerTest, ReturnQuitsWhenNothingWasFound) {

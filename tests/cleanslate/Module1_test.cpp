@@ -14,7 +14,7 @@ TEST(Module1, EveryTextHasAnEnglishTranslation) {
     for (const char* name :
          {"LTITRESuppression", "LBOUTONSupprimer", "LBOUTONAnnuler", "LLABELLedossierpreferences",
           "LLABELFchierTrouve", "LLABELFchiersTrouves", "LLABELSouhaitezce", "LLABELSouhaitezces",
-          "LLABELTermine", "LLABELNonSupprimes", "LLABELAutresFichiers"})
+          "LLABELTermine", "LLABELNonSupprimes", "LLABELAutresFichiers", "LLABELQuillobanksOuvert"})
         EXPECT_TRUE(english.holds(std::string("Module1.") + name)) << name;
 }
 

@@ -71,7 +71,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     const ::Window first = alert(palette);
     ASSERT_NE(first, 0u) << "the failed save was not told";
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
-    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{".Quillobanks.lock", "Quillobanks2prefs", "filler"}));
+    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
     closeBox(first);
     ASSERT_TRUE(alertGone(palette));
 
@@ -88,7 +88,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     ASSERT_TRUE(status.has_value()) << "still running after the alert";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
-    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{".Quillobanks.lock", "Quillobanks2prefs", "filler"}));
+    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(LinkedStore, ChangesReachTheLinkedFileAndTheLinkStays) {
     EXPECT_TRUE(SameBytes(ReadFile(linked), Stored(unlockedOnColourFive())));
     EXPECT_EQ(std::distance(fs::directory_iterator(linked.parent_path()), {}), 1)
         << "a temporary file stayed";
-    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{".Quillobanks.lock", "Quillobanks2prefs"}));
+    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs"}));
 }
 
 } // namespace

@@ -44,33 +44,56 @@ class StoreOwner : public ProgramOnDisplay {
     static bool endedTellingItCouldNotRun(std::optional<int> status) {
         return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 1;
     }
+
+    // A second copy started on a display of its own, while the first one runs: it shows one alert and no
+    // palette, ends when the user answers it, and leaves the store as it was. How long the alert took.
+    std::chrono::milliseconds toldOnAnotherDisplay() {
+        const std::string stored = ReadFile(preferenceFile());
+        const std::vector<std::string> before = preferenceFolderNames();
+        x11test::PrivateXServer otherServer(x11test::PrivateXServer::WindowManager::Openbox);
+        EXPECT_FALSE(otherServer.name().empty());
+        Display* otherDisplay = XOpenDisplay(otherServer.name().c_str());
+        EXPECT_NE(otherDisplay, nullptr);
+        if (otherDisplay == nullptr) return {};
+        std::chrono::milliseconds took{};
+        {
+            x11test::Desktop other(otherDisplay);
+            EXPECT_TRUE(other.waitForWindowManager());
+            const auto started = std::chrono::steady_clock::now();
+            const pid_t second = startOther(QB_QUILLOBANKS_EXECUTABLE, {}, otherServer.name());
+            const ::Window alert = alertOf(second, other);
+            took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+            EXPECT_NE(alert, 0u) << "the second copy told nothing";
+            EXPECT_EQ(shownWindowsOf(second, other), std::vector<::Window>{alert}) << "it shows no palette";
+            pressReturn(other);
+            EXPECT_TRUE(endedTellingItCouldNotRun(waitForExitOf(second)));
+        }
+        XCloseDisplay(otherDisplay);
+
+        EXPECT_TRUE(running(program)) << "the first copy runs on";
+        EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
+        EXPECT_EQ(preferenceFolderNames(), before);
+        return took;
+    }
 };
 
-// A user logged in twice: the copy on the second display does not run on the first one's store.
-TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAndLeavesTheStoreAlone) {
+// A user logged in twice: the first copy answers the copy on the second display, which says so at once,
+// without the 6 s wait for an owner that does not answer. (Its own answer comes within 2 s, see
+// SoleInstance_test; here the bound leaves room for starting a sanitized build beside other tests.)
+TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAtOnceAndLeavesTheStoreAlone) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
-    const std::string stored = ReadFile(preferenceFile());
-    const std::vector<std::string> before = preferenceFolderNames();
+    EXPECT_LT(toldOnAnotherDisplay(), 5s);
+}
 
-    x11test::PrivateXServer otherServer(x11test::PrivateXServer::WindowManager::Openbox);
-    ASSERT_FALSE(otherServer.name().empty());
-    Display* otherDisplay = XOpenDisplay(otherServer.name().c_str());
-    ASSERT_NE(otherDisplay, nullptr);
-    {
-        x11test::Desktop other(otherDisplay);
-        ASSERT_TRUE(other.waitForWindowManager());
-        const pid_t second = startOther(QB_QUILLOBANKS_EXECUTABLE, {}, otherServer.name());
-        const ::Window alert = alertOf(second, other);
-        ASSERT_NE(alert, 0u) << "the second copy told nothing";
-        EXPECT_EQ(shownWindowsOf(second, other), std::vector<::Window>{alert}) << "it shows no palette";
-        pressReturn(other);
-        EXPECT_TRUE(endedTellingItCouldNotRun(waitForExitOf(second)));
-    }
-    XCloseDisplay(otherDisplay);
-
-    EXPECT_TRUE(running(program)) << "the first copy runs on";
-    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
-    EXPECT_EQ(preferenceFolderNames(), before);
+// Every file the first copy made, in the Preferences folder and beside its socket, deleted under it: the
+// copy on the second display gets no answer, and still does not run on the store.
+TEST_F(StoreOwner, ACopyOnAnotherDisplayStaysOutWhenTheOwnersFilesAreDeleted) {
+    ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
+    for (const auto& item : fs::directory_iterator(root / "config"))
+        if (item.path() != preferenceFile()) fs::remove_all(item.path());
+    for (const auto& item : fs::directory_iterator(root / "runtime"))
+        fs::remove_all(item.path());
+    toldOnAnotherDisplay();
 }
 
 // A copy stopped in the middle of a save, then killed: a start made meanwhile runs once it has gone.
@@ -105,6 +128,23 @@ TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
     EXPECT_EQ(preferenceFolderNames(), before);
+}
+
+// Nothing can lock the store (here a file stands where the Preferences folder should be): the start cannot
+// make sure it alone would write the store, says so in an alert, and ends.
+TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysSoAndEnds) {
+    fs::remove_all(root / "config");
+    std::ofstream(root / "config") << "no folder";
+    launch();
+
+    const ::Window alert = alertOf(program, *desktop);
+    ASSERT_NE(alert, 0u) << "the start told the user nothing";
+    EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{alert}) << "it shows no palette";
+    pressReturn(*desktop);
+    EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
+    EXPECT_EQ(ReadFile(root / "config"), "no folder");
+    fs::remove(root / "config");
+    fs::create_directory(root / "config");
 }
 
 } // namespace

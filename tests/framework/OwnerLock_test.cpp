@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,68 +23,181 @@ class OwnerLockTest : public ::testing::Test {
         ASSERT_NE(mkdtemp(name), nullptr);
         root = name;
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override {
+        for (pid_t pid : processes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        fs::permissions(root, fs::perms::owner_all);
+        for (const auto& item : fs::recursive_directory_iterator(root))
+            if (item.is_directory() && !item.is_symlink()) fs::permissions(item.path(), fs::perms::owner_all);
+        fs::remove_all(root);
+    }
 
     // A first start on a fresh account: the Preferences folder is not there yet.
-    FolderItem lockFile() const { return FolderItem(root / "config/.lock"); }
+    FolderItem storeFile() const { return FolderItem(root / "config/store"); }
+
+    // Another process, as `user` (no name: this test's own), that tries to own `file` once and, when it
+    // owns it, holds it until the test ends. Its answer comes back.
+    OwnerLock::Taken takenByAnotherProcess(const FolderItem& file, const char* user = nullptr) {
+        int answer[2];
+        if (pipe(answer) != 0) return OwnerLock::Taken::Unavailable;
+        const passwd* account = user != nullptr ? getpwnam(user) : nullptr;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (account != nullptr && (setgid(account->pw_gid) != 0 || setuid(account->pw_uid) != 0)) _exit(1);
+            OwnerLock lock(file);
+            const char taken = static_cast<char>('0' + static_cast<int>(lock.Take()));
+            if (write(answer[1], &taken, 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        processes.push_back(pid);
+        char taken = '9';
+        close(answer[1]);
+        if (read(answer[0], &taken, 1) != 1) taken = '9';
+        close(answer[0]);
+        return static_cast<OwnerLock::Taken>(taken - '0');
+    }
+
+    // Gives the tree under the test's folder to `user`.
+    void giveTo(const char* user) const {
+        const passwd* account = getpwnam(user);
+        ASSERT_NE(account, nullptr);
+        for (const auto& item : fs::recursive_directory_iterator(root))
+            ASSERT_EQ(lchown(item.path().c_str(), account->pw_uid, account->pw_gid), 0);
+        ASSERT_EQ(chown(root.c_str(), account->pw_uid, account->pw_gid), 0);
+    }
 
     fs::path root;
+    std::vector<pid_t> processes;
 };
 
 TEST_F(OwnerLockTest, OneOwnerAtATimeUntilItGoes) {
-    auto first = std::make_unique<OwnerLock>(lockFile());
+    auto first = std::make_unique<OwnerLock>(storeFile());
     ASSERT_EQ(first->Take(), OwnerLock::Taken::Owned);
-    OwnerLock second(lockFile());
+    OwnerLock second(storeFile());
     EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere);
     EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere) << "asking again changes nothing";
     first.reset();
     EXPECT_EQ(second.Take(), OwnerLock::Taken::Owned);
-    EXPECT_TRUE(fs::is_regular_file(lockFile().path())) << "the file stays for the next owner";
+    EXPECT_TRUE(fs::is_empty(root / "config")) << "the lock leaves nothing in the folder";
 }
 
 TEST_F(OwnerLockTest, AKilledOwnerHoldsItNoLonger) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t owner = fork();
-    if (owner == 0) {
-        OwnerLock lock(lockFile());
-        const char taken = lock.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
-        if (write(ready[1], &taken, 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    char taken = 0;
-    ASSERT_EQ(read(ready[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 'y');
-    OwnerLock next(lockFile());
+    ASSERT_EQ(takenByAnotherProcess(storeFile()), OwnerLock::Taken::Owned);
+    OwnerLock next(storeFile());
     EXPECT_EQ(next.Take(), OwnerLock::Taken::HeldElsewhere);
 
-    kill(owner, SIGKILL);
-    waitpid(owner, nullptr, 0);
+    kill(processes.back(), SIGKILL);
+    waitpid(processes.back(), nullptr, 0);
+    processes.pop_back();
     EXPECT_EQ(next.Take(), OwnerLock::Taken::Owned);
-    close(ready[0]);
-    close(ready[1]);
 }
 
 // The owner opens a link or the help with another application, which may run long after it has gone.
 TEST_F(OwnerLockTest, AProgramTheOwnerStartedDoesNotHoldIt) {
-    auto owner = std::make_unique<OwnerLock>(lockFile());
+    auto owner = std::make_unique<OwnerLock>(storeFile());
     ASSERT_EQ(owner->Take(), OwnerLock::Taken::Owned);
     pid_t started = 0;
     const char* argv[] = {"sleep", "30", nullptr};
     ASSERT_EQ(posix_spawnp(&started, "sleep", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    processes.push_back(started);
     owner.reset();
 
-    OwnerLock next(lockFile());
+    OwnerLock next(storeFile());
     EXPECT_EQ(next.Take(), OwnerLock::Taken::Owned);
-    kill(started, SIGKILL);
-    waitpid(started, nullptr, 0);
 }
 
-TEST_F(OwnerLockTest, NoOneOwnsWhereNoFileCanBe) {
-    std::ofstream(root / "file") << "not a folder";
-    OwnerLock lock(FolderItem(root / "file/.lock"));
+// Two processes of one user on one store, the Preferences folder laid out as a user may find it: the
+// second never owns it beside the first.
+struct SharedStoreCase {
+    const char* what;
+    // Lays the folders out under the test's folder, before the first owner.
+    std::function<void(const fs::path& root)> layOut;
+    const char* first;
+    const char* second;
+    // Done to the folders while the first owns the store.
+    std::function<void(const fs::path& root)> meanwhile;
+    // A file made root's, 0600, once the rest is the user's.
+    const char* rootsFile = nullptr;
+};
+
+TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
+    const SharedStoreCase cases[] = {
+        {"a lock file of root's, 0600, left by a run under sudo",
+         [](const fs::path& r) { fs::create_directories(r / "config"); }, "config/store", "config/store", {},
+         "config/.Quillobanks.lock"},
+        {"a read-only Preferences folder whose store is a link into a writable one",
+         [](const fs::path& r) {
+             fs::create_directories(r / "config");
+             fs::create_directories(r / "shared");
+             fs::create_symlink(r / "shared/store", r / "config/store");
+         },
+         "config/store", "config/store", {}},
+        {"two Preferences folders whose stores link to one file",
+         [](const fs::path& r) {
+             fs::create_directories(r / "config");
+             fs::create_directories(r / "other");
+             fs::create_directories(r / "shared");
+             fs::create_symlink(r / "shared/store", r / "config/store");
+             fs::create_symlink("../shared/store", r / "other/store");
+         },
+         "config/store", "other/store", {}},
+        {"a store linked within its own folder",
+         [](const fs::path& r) {
+             fs::create_directories(r / "config");
+             fs::create_symlink("real", r / "config/store");
+         },
+         "config/store", "config/store", {}},
+        {"everything in the folder deleted under the owner",
+         [](const fs::path& r) { fs::create_directories(r / "config"); }, "config/store", "config/store",
+         [](const fs::path& r) {
+             for (const auto& item : fs::directory_iterator(r / "config"))
+                 fs::remove_all(item.path());
+         }},
+    };
+    for (const SharedStoreCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "config");
+        fs::remove_all(root / "other");
+        fs::remove_all(root / "shared");
+        c.layOut(root);
+        giveTo("nobody");
+        if (c.rootsFile != nullptr) {
+            std::ofstream(root / c.rootsFile);
+            fs::permissions(root / c.rootsFile, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        // Made read-only once its owner is nobody, who cannot write into it then.
+        if (fs::is_symlink(root / "config/store") && fs::exists(root / "shared"))
+            fs::permissions(root / "config", fs::perms::owner_read | fs::perms::owner_exec);
+        ASSERT_EQ(takenByAnotherProcess(FolderItem(root / c.first), "nobody"), OwnerLock::Taken::Owned);
+        if (c.meanwhile) c.meanwhile(root);
+        EXPECT_EQ(takenByAnotherProcess(FolderItem(root / c.second), "nobody"), OwnerLock::Taken::HeldElsewhere);
+        for (pid_t pid : processes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        processes.clear();
+        fs::permissions(root / "config", fs::perms::owner_all);
+    }
+}
+
+// A network folder whose server keeps no locks: nothing tells whether another process writes the file.
+TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
+    OwnerLock lock(storeFile(), [](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
+    EXPECT_EQ(lock.failure(), std::errc::no_lock_available);
+}
+
+TEST_F(OwnerLockTest, NoOneOwnsWhereNoFolderCanBe) {
+    std::ofstream(root / "file") << "not a folder";
+    OwnerLock lock(FolderItem(root / "file/store"));
+    EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
+    EXPECT_EQ(lock.failure(), std::errc::not_a_directory);
 }
 
 } // namespace

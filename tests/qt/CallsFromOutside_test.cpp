@@ -29,13 +29,13 @@ TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
     const auto icon = std::make_shared<Picture>(2, 2, std::vector<std::uint32_t>(4, 0xFF3366CC));
     QTemporaryDir preferences;
     ASSERT_TRUE(preferences.isValid());
-    const FolderItem ownerFile(preferences.filePath(QStringLiteral(".lock")).toStdString());
-    ASSERT_EQ(settleOnDesktop(platform(), "QbCallsFromOutside", icon, ownerFile), DesktopStart::Run);
+    const FolderItem storeFile(preferences.filePath(QStringLiteral("store")).toStdString());
+    ASSERT_EQ(settleOnDesktop(platform(), "QbCallsFromOutside", icon, storeFile).outcome, DesktopStart::Outcome::Run);
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
 
-    const QString address = SoleInstance::addressFor(QStringLiteral("QbCallsFromOutside"), ownerFile);
-    const auto launch = [&] { return laterLaunch(ownerFile, address); };
+    const QString address = SoleInstance::addressFor(QStringLiteral("QbCallsFromOutside"), storeFile);
+    const auto launch = [&] { return laterLaunch(storeFile, address); };
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver) << "a later launch hands over";
     ASSERT_TRUE(waitFor([&] { return app.log == Log{"activate"}; }));
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver);

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -22,32 +23,32 @@ namespace {
 using Outcome = SoleInstance::Outcome;
 
 // One store per test process; a death test's child runs the test again and must find its parent's.
-FolderItem testOwnerFile() {
+FolderItem testStoreFile() {
     const char* variable = "QB_TEST_SOLE_INSTANCE";
     if (!qEnvironmentVariableIsSet(variable))
         qputenv(variable, QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid())).toLocal8Bit());
-    return FolderItem(std::filesystem::path(qEnvironmentVariable(variable).toStdString()) / ".lock");
+    return FolderItem(std::filesystem::path(qEnvironmentVariable(variable).toStdString()) / "store");
 }
 
 QString testAddress() {
-    return SoleInstance::addressFor(QStringLiteral("QbSole"), testOwnerFile());
+    return SoleInstance::addressFor(QStringLiteral("QbSole"), testStoreFile());
 }
 
 SoleInstance::Claim claim(std::function<void()> onLaterLaunch = [] {}) {
-    return SoleInstance::claim(testOwnerFile(), testAddress(), std::move(onLaterLaunch));
+    return SoleInstance::claim(testStoreFile(), testAddress(), std::move(onLaterLaunch));
 }
 
 Outcome laterLaunch() {
-    return laterLaunch(testOwnerFile(), testAddress());
+    return laterLaunch(testStoreFile(), testAddress());
 }
 
-// A copy that owns the store and is stopped: it holds the lock, and the kernel takes connections at its
-// socket, but nothing answers them.
+// A copy that owns the store and is stopped: it holds the lock on the store's folder, and the kernel takes
+// connections at its socket, but nothing answers them.
 class HungCopy {
   public:
     HungCopy() {
-        std::filesystem::create_directories(testOwnerFile().path().parent_path());
-        lock_ = open(testOwnerFile().path().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        std::filesystem::create_directories(testStoreFile().path().parent_path());
+        lock_ = open(testStoreFile().path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         flock(lock_, LOCK_EX);
         socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
@@ -86,7 +87,7 @@ TEST(SoleInstance, LaterLaunchesReachTheRunningCopyUntilItEnds) {
 
 TEST(SoleInstance, ALaunchAfterACrashRunsAndTakesTheCrashedCopysPlace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    testOwnerFile();
+    testStoreFile();
     // Ends without a word, as a crash does: the socket and the lock file stay behind.
     EXPECT_EXIT(
         {
@@ -128,50 +129,99 @@ TEST(SoleInstance, ALaunchGivesUpOnACopyThatNeitherAnswersNorGoes) {
     EXPECT_LT(waited.elapsed(), 10000) << "a few seconds, no more";
 }
 
-// A home reached through a link, on a first start: the Preferences folder is made by the first copy.
-TEST(SoleInstance, AStoreReachedThroughALinkIsOneStore) {
+// The owner runs on another display of the same user, and answers there: the start is told at once, and
+// the owner does not come forward on a display where the user is not.
+TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldAtOnce) {
+    int launches = 0;
+    auto running = claim([&] { ++launches; });
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    const QByteArray ours = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ours + "7");
+    QElapsedTimer waited;
+    waited.start();
+    const Outcome launch = laterLaunch();
+    const qint64 took = waited.elapsed();
+    qputenv("DISPLAY", ours);
+    EXPECT_EQ(launch, Outcome::OwnedElsewhere);
+    EXPECT_LT(took, 2000) << "the start waited for an owner that answers";
+    settle(200);
+    EXPECT_EQ(launches, 0);
+    EXPECT_EQ(laterLaunch(), Outcome::HandedOver) << "one on its own display still hands over";
+}
+
+// Whatever becomes of the store's folder under the running copy, a later start asks it before it looks at
+// the lock, and hands over.
+TEST(SoleInstance, ALaunchAsksTheRunningCopyBeforeTheLock) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& folder)> replace;
+    };
+    const Case cases[] = {
+        {"a new Preferences folder in the old one's place",
+         [](const std::filesystem::path& folder) { std::filesystem::create_directory(folder); }},
+        {"a file that cannot be locked in the folder's place",
+         [](const std::filesystem::path& folder) { std::ofstream(folder) << "no folder"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int launches = 0;
+        auto running = claim([&] { ++launches; });
+        ASSERT_EQ(running.outcome, Outcome::Running);
+        const std::filesystem::path folder = testStoreFile().path().parent_path();
+        std::filesystem::rename(folder, folder.string() + ".old");
+        c.replace(folder);
+
+        EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
+        EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+        running.instance.reset();
+        std::filesystem::remove_all(folder);
+        std::filesystem::rename(folder.string() + ".old", folder);
+    }
+}
+
+// No copy answers, and nothing can lock the store: the start cannot make sure it alone would write it.
+TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhy) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    std::ofstream(root.filePath(QStringLiteral("config")).toStdString()) << "no folder";
+    const FolderItem store(root.filePath(QStringLiteral("config/store")).toStdString());
+    const auto launch = SoleInstance::claim(store, SoleInstance::addressFor(QStringLiteral("QbSole"), store), [] {});
+    EXPECT_EQ(launch.outcome, Outcome::CannotOwn);
+    EXPECT_EQ(launch.instance, nullptr);
+    EXPECT_EQ(launch.cannotOwnBecause, std::errc::not_a_directory);
+}
+
+// Two Preferences folders whose stores link to one file, or a home reached through a link, on a first
+// start: one store, one address, also before the first copy has made the folder.
+TEST(SoleInstance, OneAddressPerUserAndStore) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const std::filesystem::path real = root.filePath(QStringLiteral("real")).toStdString();
     const std::filesystem::path link = root.filePath(QStringLiteral("link")).toStdString();
+    const std::filesystem::path other = root.filePath(QStringLiteral("other")).toStdString();
     std::filesystem::create_directory(real);
     std::filesystem::create_directory_symlink(real, link);
-    const QString before = SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(link / "config/.lock"));
-    std::filesystem::create_directory(real / "config");
-    EXPECT_EQ(SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(link / "config/.lock")), before);
-    EXPECT_EQ(SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(real / "config/.lock")), before);
-}
-
-struct AddressCase {
-    const char* display;
-    const char* folder;
-    const char* otherDisplay;
-    const char* otherFolder;
-    bool same;
-};
-
-TEST(SoleInstance, OneCopyPerUserDisplayAndStore) {
-    const QByteArray ours = qgetenv("DISPLAY");
-    const AddressCase cases[] = {
-        {":7", "/home/a/.config", ":7.0", "/home/a/.config", true},         // two screens of one display
-        {":7", "/home/a/.config", ":8", "/home/a/.config", false},          // two displays
-        {"host/unix:7", "/home/a/.config", ":7", "/home/a/.config", false}, // a display of another machine
-        {":7", "/home/a/.config", ":7", "/tmp/other", false},               // another store
+    std::filesystem::create_directory(other);
+    const auto address = [](const std::filesystem::path& store) {
+        return SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(store));
     };
-    for (const auto& c : cases) {
-        qputenv("DISPLAY", c.display);
-        const QString address = SoleInstance::addressFor(QStringLiteral("Quillobanks"),
-                                                         FolderItem(std::string(c.folder) + "/.lock"));
-        qputenv("DISPLAY", c.otherDisplay);
-        const QString other = SoleInstance::addressFor(QStringLiteral("Quillobanks"),
-                                                       FolderItem(std::string(c.otherFolder) + "/.lock"));
-        EXPECT_EQ(address == other, c.same) << c.display << " " << c.otherFolder;
-        EXPECT_TRUE(QFileInfo(address).dir().exists()) << address.toStdString();
-        EXPECT_TRUE(QFileInfo(address).fileName().contains(QString::number(getuid())))
-            << address.toStdString();
-        EXPECT_LT(QFile::encodeName(address).size(), static_cast<int>(sizeof(sockaddr_un::sun_path)));
-    }
+    const QString before = address(link / "config/store");
+    std::filesystem::create_directory(real / "config");
+    EXPECT_EQ(address(link / "config/store"), before);
+    EXPECT_EQ(address(real / "config/store"), before);
+    std::filesystem::create_symlink(real / "config/store", other / "store");
+    EXPECT_EQ(address(other / "store"), before);
+    EXPECT_NE(address(other / "another"), before);
+
+    const QByteArray ours = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":7");
+    const QString onSeven = address(real / "config/store");
+    qputenv("DISPLAY", ":8.0");
+    EXPECT_EQ(address(real / "config/store"), onSeven) << "every display reaches the owner";
     qputenv("DISPLAY", ours);
+    EXPECT_TRUE(QFileInfo(before).dir().exists()) << before.toStdString();
+    EXPECT_TRUE(QFileInfo(before).fileName().contains(QString::number(getuid()))) << before.toStdString();
+    EXPECT_LT(QFile::encodeName(before).size(), static_cast<int>(sizeof(sockaddr_un::sun_path)));
 }
 
 } // namespace

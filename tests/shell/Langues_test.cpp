@@ -75,6 +75,7 @@ const Constant constants[] = {
     {"LFlefichieraideestintrouvable", Langues::LFlefichieraideestintrouvable},
     {"LMSGOuvertureImpossible", Langues::LMSGOuvertureImpossible},
     {"LMSGDejaOuvert", Langues::LMSGDejaOuvert},
+    {"LMSGSeulIncertain", Langues::LMSGSeulIncertain},
     {"LMSGOuvertureEchouee", Langues::LMSGOuvertureEchouee},
     {"LSITE", Langues::LSITE},
 };

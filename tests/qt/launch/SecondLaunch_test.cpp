@@ -21,8 +21,8 @@ TEST(SecondLaunch, ActivatesTheRunningCopyAndEndsAtOnce) {
     RecordingApp app;
     QTemporaryDir preferences;
     ASSERT_TRUE(preferences.isValid());
-    const FolderItem ownerFile(preferences.filePath(QString::fromLatin1(kStoreOwnerFileName)).toStdString());
-    ASSERT_EQ(settleOnDesktop(platform(), "Quillobanks", nullptr, ownerFile), DesktopStart::Run);
+    const FolderItem storeFile(preferences.filePath(QString::fromLatin1(kPreferenceFileName)).toStdString());
+    ASSERT_EQ(settleOnDesktop(platform(), "Quillobanks", nullptr, storeFile).outcome, DesktopStart::Outcome::Run);
 
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -42,7 +42,7 @@ TEST(SecondLaunch, ActivatesTheRunningCopyAndEndsAtOnce) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(waitFor([&] { return app.activations == 1; }));
     EXPECT_EQ(QDir(preferences.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QString::fromLatin1(kStoreOwnerFileName)})
+              QStringList{})
         << "it touched no preference file";
 }
 

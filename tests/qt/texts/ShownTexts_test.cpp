@@ -119,6 +119,10 @@ const ShownText shownTexts[] = {
      }},
     {"Cleanslate: done", []() -> Label& { return cleanslateLabel(2); },
      [](const Language& l) { return l("Module1.LLABELTermine", cleanslate::Module1::LLABELTermine()); }},
+    {"Cleanslate: Quillobanks running", []() -> Label& { return cleanslateLabel(2); },
+     [](const Language& l) {
+         return l("Module1.LLABELQuillobanksOuvert", cleanslate::Module1::LLABELQuillobanksOuvert());
+     }},
 };
 
 struct ShownCaption {

@@ -185,7 +185,7 @@ std::string LMSGElementIllisibleEnPlace() {
 }
 std::string LMSGTexteCoupe() {
     return GetLocalizedString("Langues.LMSGTexteCoupe",
-                              "Ce texte est plus long que ce qu'un plateau peut contenir (1 Mo) : seul son "
+                              "Ce texte est plus long que ce qu'un plateau peut contenir (256 Ko) : seul son "
                               "début a été gardé.",
                               "");
 }

@@ -3,13 +3,21 @@
 #include "interaction/RowLabelLook.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "store/StoreQuestions.h"
+#include "store/WhatAPlateHolds.h"
 
 namespace {
 // The row shows the edit as the palette would show the stored plate; the plate itself waits for the
-// commit. The editor's own filling is not an edit.
-void EchoOnRow(FEdition& ed, Label& placeholder) {
+// commit. The editor's own filling is not an edit. A field past what a plate holds is cut first, and that
+// change is the one echoed.
+void EchoOnRow(FEdition& ed, TextArea& field, Label& placeholder) {
     FPR& w = FPR::instance();
     if (!ed.Visible || w.Preparationencours) return;
+    if (std::string kept = WhatAPlateHolds(field.Text); kept.size() < field.Text->size()) {
+        field.Text = std::move(kept);
+        TellInFront(w, Langues::LMSGTexteCoupe());
+        return;
+    }
     placeholder.Visible = false;
     MarkEdited(w);
     const RowLabelLook look = LookOfRow(ed.TextArea1().Text, ed.TextArea0().Text, Langues::LLabelvide());
@@ -22,9 +30,9 @@ void EchoOnRow(FEdition& ed, Label& placeholder) {
 } // namespace
 
 void FEdition::TextArea1_TextChange() {
-    EchoOnRow(*this, Labelnom());
+    EchoOnRow(*this, TextArea1(), Labelnom());
 }
 
 void FEdition::TextArea0_TextChange() {
-    EchoOnRow(*this, LabelContenu());
+    EchoOnRow(*this, TextArea0(), LabelContenu());
 }

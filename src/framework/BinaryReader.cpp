@@ -1,5 +1,6 @@
 #include "framework/BinaryReader.h"
 
+#include "framework/Descriptor.h"
 #include "framework/FolderItem.h"
 
 #include <algorithm>
@@ -67,14 +68,17 @@ BinaryReader::~BinaryReader() = default;
 std::optional<BinaryReader> BinaryReader::Open(const FolderItem& file) {
     // A FIFO would hold open() until a writer came: nothing waits, and what opened is looked at before any
     // read. O_NONBLOCK means nothing for a regular file.
-    const int fd = ::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    Descriptor fd(::open(file.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) return std::nullopt;
     struct stat info {};
-    std::FILE* stream = nullptr;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (stream = ::fdopen(fd, "rb")) == nullptr) {
-        ::close(fd);
+    if (::fstat(fd.get(), &info) != 0) return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : ENOTSUP;
         return std::nullopt;
     }
+    std::FILE* stream = ::fdopen(fd.get(), "rb");
+    if (stream == nullptr) return std::nullopt;
+    fd.release();
     return BinaryReader(std::make_unique<FileSource>(stream), static_cast<std::size_t>(info.st_size));
 }
 

@@ -13,7 +13,8 @@ class BinaryReader {
   public:
     explicit BinaryReader(std::string bytes);
     // A regular file, read only as far as the reads ask; its size when opened is the reader's end. No value
-    // when it cannot be opened or is anything but a regular file, which is never waited on.
+    // when it cannot be opened (errno says why) or is anything but a regular file, which is never waited on
+    // (errno EISDIR for a folder, ENOTSUP for anything else).
     static std::optional<BinaryReader> Open(const FolderItem& file);
 
     BinaryReader(BinaryReader&&) noexcept;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -133,6 +134,13 @@ static bool IsTemporaryName(std::string_view name, std::string_view targetName) 
     });
 }
 
+// The new file lets read whom the one it replaces let read; should that fail, it stays the owner's alone.
+static void TakeModeOf(const FolderItem& replaced, int fd) {
+    struct stat status {};
+    if (::stat(replaced.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
+        ::fchmod(fd, status.st_mode & 07777);
+}
+
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
     std::string nameTemplate = target.path().string() + std::string(kTemporaryMark) + std::string(kRandomPart);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
@@ -140,6 +148,7 @@ bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const Saf
 
     int fd = calls.mkstemp(temporary.data());
     if (fd < 0) return false;
+    TakeModeOf(target, fd);
     bool ok = WriteAll(calls, fd, bytes) && calls.fsync(fd) == 0;
     ok = calls.close(fd) == 0 && ok;
     ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;

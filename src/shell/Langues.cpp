@@ -143,6 +143,20 @@ std::string LMSGFichierEndommageGarde() {
                               "seront pas enregistrés tant que ce fichier restera à sa place.",
                               "");
 }
+std::string LMSGFichierIllisible() {
+    return GetLocalizedString("Langues.LMSGFichierIllisible",
+                              "Le fichier des préférences de Quillobanks n'a pas pu être lu. Il a été mis de "
+                              "côté dans le dossier Préférences sous un nom commençant par "
+                              "« Quillobanks2prefs », et Quillobanks repart avec les contenus de départ.",
+                              "");
+}
+std::string LMSGFichierIllisibleGarde() {
+    return GetLocalizedString("Langues.LMSGFichierIllisibleGarde",
+                              "Le fichier des préférences de Quillobanks n'a pas pu être lu, ni être mis de "
+                              "côté. Quillobanks repart avec les contenus de départ, qui ne seront pas "
+                              "enregistrés tant que ce fichier restera à sa place.",
+                              "");
+}
 std::string LMSGVersion1Illisible() {
     return GetLocalizedString("Langues.LMSGVersion1Illisible",
                               "Les contenus de la précédente version de Quillobanks n'ont pas pu être lus. "
@@ -168,6 +182,12 @@ std::string LMSGElementIllisibleEnPlace() {
         "Les contenus de Quillobanks n'ont pas pu être enregistrés : un élément illisible "
         "occupe la place du fichier « Quillobanks2prefs ». Il reste tel quel.",
         "");
+}
+std::string LMSGTexteCoupe() {
+    return GetLocalizedString("Langues.LMSGTexteCoupe",
+                              "Ce texte est plus long que ce qu'un plateau peut contenir (256 Ko) : seul son "
+                              "début a été gardé.",
+                              "");
 }
 std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",

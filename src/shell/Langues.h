@@ -46,10 +46,13 @@ std::string LMSGUtiliserVersion1();
 std::string LMSGNepasmodifier();
 std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
+std::string LMSGFichierIllisible();
+std::string LMSGFichierIllisibleGarde();
 std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
 std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
+std::string LMSGTexteCoupe();
 std::string LMSGOuvertureImpossible();
 std::string LMSGDejaOuvert();
 // The store cannot be locked: followed by the system's reason.

@@ -6,8 +6,10 @@ DeferredSave::DeferredSave(Window& owner, std::function<bool()> mayRun, std::fun
     timer_.FiresBeforeModal = true;
 }
 
+// A later change rides on the write already due: putting it off at each change would put it off for as long
+// as the user keeps busy.
 void DeferredSave::Changed() {
-    timer_.Arm(Timer::ModeSingle, kDelayMs);
+    if (timer_.Mode == Timer::ModeOff) timer_.Arm(Timer::ModeSingle, kDelayMs);
 }
 
 void DeferredSave::Written() {
@@ -18,5 +20,5 @@ void DeferredSave::Due() {
     if (mayRun_())
         save_();
     else
-        Changed();
+        timer_.Arm(Timer::ModeSingle, kDelayMs);
 }

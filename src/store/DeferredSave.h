@@ -3,14 +3,15 @@
 
 #include <functional>
 
-// Saves the store from the event loop a short while after the user's last change, so that a burst of
-// changes makes one write and the user's actions seldom wait for the disk. A question or a picker that
-// opens meanwhile holds the loop for as long as the user takes, so the pending save is made right before
-// it opens, by the handler that opens it. When `mayRun` says the moment is wrong, the save waits for
-// another delay: it is put off, never dropped.
+// Saves the store from the event loop a short while after the first change that is not on disk yet: a burst
+// of changes makes one write and the user's actions seldom wait for the disk, and a user who never pauses
+// still has every change on disk within that while. A question or a picker that opens meanwhile holds the
+// loop for as long as the user takes, so the pending save is made right before it opens, by the handler
+// that opens it. When `mayRun` says the moment is wrong, the save waits for another delay: it is put off,
+// never dropped.
 class DeferredSave {
   public:
-    // From the last change to the write.
+    // From the first change not yet on disk to the write.
     static constexpr int kDelayMs = 1500;
 
     DeferredSave(Window& owner, std::function<bool()> mayRun, std::function<void()> save);

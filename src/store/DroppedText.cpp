@@ -5,6 +5,7 @@
 #include "store/DroppedTextName.h"
 #include "store/Emptying.h"
 #include "store/StoreQuestions.h"
+#include "store/WhatAPlateHolds.h"
 
 namespace {
 // The palette steps forward and stops taking drops before anything is asked.
@@ -31,12 +32,14 @@ void FPR::Timer5_Action() {
 
 void FPR::NouveauDrop() {
     if (!FprSensible) return;
-    const std::string name = NameFromDroppedText(Textdrope);
+    const std::string text = WhatAPlateHolds(Textdrope);
+    const bool cut = text.size() < Textdrope.size();
+    const std::string name = NameFromDroppedText(text);
     const int plate = contenu(couleurencours, lignedropee);
 
     canvasTligne[lignedropee]->Visible = true;
     if (ConsentToDrop(*this, plate, name)) {
-        texteacopier[plate] = Textdrope;
+        texteacopier[plate] = text;
         nom[plate] = name;
         Contenumodifie();
         Actualiseraffichageligne(lignedropee);
@@ -47,6 +50,7 @@ void FPR::NouveauDrop() {
             editor->TextArea1().Text = nom[plate];
             editor->Refresh(true);
         }
+        if (cut) TellInFront(*this, Langues::LMSGTexteCoupe());
     }
 
     // Whatever the answer: the drag's source application gets the front back.

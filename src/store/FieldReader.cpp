@@ -55,12 +55,19 @@ Color FieldReader::Colour(const char* record, int index) {
 std::string FieldReader::String(FieldName name) {
     std::int32_t length = AnyInt32(name);
     if (failed()) return {};
-    if (length >= 0 && static_cast<std::size_t>(length) <= stream_.Remaining())
-        return Take(length, name, [this, length] { return stream_.Read(length); });
-    Fail(Describe(name) + ": byte count " + std::to_string(length) + " but " +
-             std::to_string(stream_.Remaining()) + " bytes are left",
-         4);
-    return {};
+    if (length < 0 || static_cast<std::size_t>(length) > stream_.Remaining()) {
+        Fail(Describe(name) + ": byte count " + std::to_string(length) + " but " +
+                 std::to_string(stream_.Remaining()) + " bytes are left",
+             4);
+        return {};
+    }
+    if (length > PlateStore::kMostStringBytes) {
+        Fail(Describe(name) + ": byte count " + std::to_string(length) + " is more than a plate holds (" +
+                 std::to_string(PlateStore::kMostStringBytes) + ")",
+             4);
+        return {};
+    }
+    return Take(length, name, [this, length] { return stream_.Read(length); });
 }
 
 void FieldReader::ExpectEnd() {

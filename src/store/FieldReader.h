@@ -2,6 +2,7 @@
 #include "framework/BinaryReader.h"
 #include "framework/Color.h"
 #include "store/FormatError.h"
+#include "store/PlateStore.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,7 +27,7 @@ public:
     bool Boolean(FieldName name);
     // Three components of 0 to 255.
     Color Colour(const char* record, int index);
-    // A byte count followed by that many bytes.
+    // A byte count, of at most what a plate holds, followed by that many bytes.
     std::string String(FieldName name);
 
     // `fieldBytes`: how many bytes of the failing field were already read, so the offset points at it.

@@ -14,6 +14,24 @@
 #include <iostream>
 #include <optional>
 
+namespace {
+// Logs why the preference file was refused, and gives what the user is told: a file the system would not
+// give is not called damaged.
+std::string RefusalNotice(const PreferenceLoad& load) {
+    const std::string whereNow =
+        load.movedTo ? "moved to " + load.movedTo->path().string() : std::string("left in place");
+    if (load.outcome == PreferenceLoad::Outcome::Unreadable) {
+        std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
+                  << "; " << whereNow << '\n';
+        const std::string notRead =
+            load.movedTo ? Langues::LMSGFichierIllisible() : Langues::LMSGFichierIllisibleGarde();
+        return notRead + "\r\r" + load.error.message() + " (" + load.path.string() + ")";
+    }
+    std::cerr << "Quillobanks: preference file refused, " << load.reason << "; " << whereNow << '\n';
+    return load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde();
+}
+} // namespace
+
 // CouleurO must be bound already: the first-start contents take their tab colours from it.
 void FPR::Chargercontenu() {
     const FolderItem folder = FolderItem::PreferencesFolder();
@@ -26,10 +44,7 @@ void FPR::Chargercontenu() {
         OfferMigration(*this, folder);
         return;
     }
-    std::cerr << "Quillobanks: preference file refused, " << load.reason << "; "
-              << (load.movedTo ? "moved to " + load.movedTo->path().string() : std::string("left in place"))
-              << '\n';
-    TellInFront(*this, load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde());
+    TellInFront(*this, RefusalNotice(load));
 }
 
 namespace {

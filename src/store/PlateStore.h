@@ -11,6 +11,9 @@ struct PlateStore {
     static constexpr int kPlates = 150;
     static constexpr int kColours = 6;
     static constexpr int kRows = 25;
+    // The most bytes a plate's name or its text holds, so that no file of plates, read whole, outgrows
+    // memory: a file whose byte counts claim more is refused before anything is taken in.
+    static constexpr std::int32_t kMostStringBytes = 1 << 18;
 
     // The plate pool.
     IndexedArray<std::string, kPlates> nom;

@@ -4,6 +4,7 @@
 #include "store/PreferenceFormat.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 // A name no earlier refused file holds, so that none of them is ever lost.
@@ -21,21 +22,36 @@ static std::optional<FolderItem> MoveAside(const FolderItem& file) {
     return std::nullopt;
 }
 
+// Why `file` was refused; no value when it loaded into `store`.
+static std::optional<std::string> Refusal(BinaryReader& file, PlateStore& store) {
+    try {
+        const std::optional<FormatError> error = DecodePreferences(file, store);
+        if (!error) return std::nullopt;
+        return "byte " + std::to_string(error->offset) + ": " + error->reason;
+    } catch (const std::bad_alloc&) {
+        return "there is not enough memory to read it";
+    }
+}
+
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     FolderItem file = folder.Child(kPreferenceFileName);
     const std::optional<FolderItem> target = file.ThroughLinks();
     if (target) RemoveLeftoverTemporaries(*target);
     if (target && !target->Exists()) return {};
 
-    std::string reason;
+    PreferenceLoad load;
     if (std::optional<BinaryReader> stream = target ? BinaryReader::Open(*target) : std::nullopt) {
-        std::optional<FormatError> error = DecodePreferences(*stream, store);
-        if (!error) return {PreferenceLoad::Outcome::Loaded, {}, std::nullopt};
-        reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
+        const std::optional<std::string> refusal = Refusal(*stream, store);
+        load.outcome = refusal ? PreferenceLoad::Outcome::Damaged : PreferenceLoad::Outcome::Loaded;
+        if (!refusal) return load;
+        load.reason = *refusal;
     } else {
-        reason = "the file cannot be read";
+        load.outcome = PreferenceLoad::Outcome::Unreadable;
+        load.error = std::error_code(errno, std::generic_category());
+        load.path = target ? target->path() : file.path();
     }
-    return {PreferenceLoad::Outcome::Damaged, reason, MoveAside(file)};
+    load.movedTo = MoveAside(file);
+    return load;
 }
 
 // Whether `file` reads as a whole preference file; the store it fills is thrown away.

@@ -10,20 +10,25 @@ inline constexpr char kPreferenceFileName[] = "Quillobanks2prefs";
 inline constexpr char kPreviousVersionFileName[] = "Quillobanksprefs";
 
 struct PreferenceLoad {
-    enum class Outcome { Loaded, NoFile, Damaged };
+    // Unreadable: the system would not give the file (its mode, a link loop, a folder, anything but a regular
+    // file); nothing of it was read. Damaged: it was read and failed the checks, or would not fit in memory.
+    enum class Outcome { Loaded, NoFile, Damaged, Unreadable };
     Outcome outcome = Outcome::NoFile;
     // Damaged: what was wrong, for a log; the user is told in plain words.
     std::string reason;
-    // Damaged: where the refused file was moved; no value when it could not be moved, and then it stays in
-    // place, where no save writes over it.
+    // Unreadable: the system's reason, and the item that could not be read (where links lead, as far as
+    // they could be followed).
+    std::error_code error;
+    std::filesystem::path path;
+    // Damaged or Unreadable: where the refused file was moved; no value when it could not be moved, and then
+    // it stays in place, where no save writes over it.
     std::optional<FolderItem> movedTo;
 };
 
 // Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
-// be read or fails the checks (anything but a regular file among them, never waited on) leaves the store as
-// it was and is moved aside under a name that still begins with the file's name. A symbolic link is read
-// through; a link to nothing is no file yet. The temporary files of saves that were cut short are removed
-// first.
+// be read, fails the checks or does not fit in memory leaves the store as it was and is moved aside under a
+// name that still begins with the file's name. A symbolic link is read through; a link to nothing is no file
+// yet. The temporary files of saves that were cut short are removed first.
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 struct PreferenceSave {

@@ -1,6 +1,7 @@
 #include "EditorOnPalette.h"
 
 #include "framework/Application.h"
+#include "shell/Langues.h"
 #include "support/Questions.h"
 
 #include <optional>
@@ -42,6 +43,27 @@ TEST_F(EditorBehaviour, EditsShowOnTheRowAtOnceWhileThePlateWaitsForTheCommit) {
     EXPECT_FALSE(ed.LabelContenu().Visible);
     EXPECT_EQ(w.nom[kRecord + 2], "Name");
     EXPECT_EQ(w.texteacopier[kRecord + 2], "");
+}
+
+// Typed or pasted past what a plate holds, a field keeps its beginning and the user is told, so that the
+// file the plate goes to always loads again.
+TEST_F(EditorBehaviour, AFieldIsCutToWhatAPlateHoldsAndTheUserTold) {
+    FPR& w = openPalette();
+    FEdition& ed = edit(w, 2);
+    const std::string fits(PlateStore::kMostStringBytes, 'n');
+    std::vector<std::string> told;
+    for (TextArea* field : {&ed.TextArea1(), &ed.TextArea0()}) {
+        field->Text = fits;
+        EXPECT_EQ(harness.platform().alerts, told);
+        field->Text = fits + "\xC3\xA9";
+        EXPECT_TRUE(field->Text.get() == fits);
+        told.push_back(Langues::LMSGTexteCoupe());
+        EXPECT_EQ(harness.platform().alerts, told);
+    }
+    EXPECT_EQ(w.LabelTligne[2]->Text.get().size(), fits.size());
+    harness.closeBox(ed);
+    EXPECT_TRUE(w.nom[kRecord + 2] == fits);
+    EXPECT_TRUE(w.texteacopier[kRecord + 2] == fits);
 }
 
 TEST_F(EditorBehaviour, AHiddenEditorEchoesNothing) {

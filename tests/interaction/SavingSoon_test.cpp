@@ -2,10 +2,12 @@
 #include "DragFixture.h"
 #include "editor/FEdition.h"
 #include "store/DeferredSave.h"
+#include "store/PreferenceFormat.h"
 
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -19,6 +21,13 @@ class SavingSoon : public PaletteDragTest {
     std::string onDisk() const {
         std::ifstream in(FolderItem::PreferencesFolder().Child(kPreferenceFileName).path(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The plate's text as the file on disk holds it.
+    std::string textOnDisk(int plate) const {
+        BinaryReader file(onDisk());
+        PlateStore stored;
+        EXPECT_FALSE(DecodePreferences(file, stored).has_value());
+        return stored.texteacopier[plate];
     }
     // Every save puts a new file in place.
     ino_t fileIdentity() const {
@@ -146,18 +155,39 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"another colour chosen", [](SavingSoon& t, FPR& w) { t.h().clickOn(*w.rectanglecouleur[1]); }},
         Change{"the palette resized", [](SavingSoon& t, FPR& w) { t.h().resize(w, 220, 400); }}));
 
-TEST_F(SavingSoon, ABurstOfChangesMakesOneWriteAfterTheLast) {
+// The write is due a fixed time after the first change it carries: a user who never pauses still has
+// each change on disk within about two seconds, and a burst of changes still makes one write.
+TEST_F(SavingSoon, ALetterTypedEveryHalfSecondIsOnDiskWithinTwoSeconds) {
+    constexpr int kEvery = 500;
+    constexpr int kLetters = 40;
+    constexpr int kOnDiskWithin = 2000;
     FPR& w = openAtRest(ColourThreeStore());
+    const int plate = w.contenu(3, 2);
+    harness.clickOn(*w.canvasligne[2]);
+    FEdition& editor = FEdition::instance();
     const std::string before = onDisk();
-    for (int tab : {1, 2, 4, 5, 6}) {
-        harness.clickOn(*w.rectanglecouleur[tab]);
-        harness.wait(kDelay - kSlack);
-    }
-    EXPECT_EQ(onDisk(), before) << "written within the burst";
+    std::set<std::string> textsOnDisk;
 
-    harness.wait(2 * kSlack);
-    EXPECT_EQ(w.couleurencours, 6);
-    EXPECT_EQ(onDisk(), Stored(w));
+    std::string typed;
+    for (int n = 1; n <= kLetters; ++n) {
+        typed += static_cast<char>('a' + n % 26);
+        editor.TextArea0().Text = typed;
+        harness.wait(kEvery);
+        if (onDisk() == before) {
+            ASSERT_LT(n * kEvery, kOnDiskWithin) << "nothing written after " << n << " letters";
+            continue;
+        }
+        const std::string text = textOnDisk(plate);
+        textsOnDisk.insert(text);
+        // Letter k was typed at (k - 1) * kEvery.
+        const int typedTwoSecondsAgo = n - kOnDiskWithin / kEvery + 1;
+        EXPECT_TRUE(typed.starts_with(text)) << text;
+        EXPECT_GE(static_cast<int>(text.size()), typedTwoSecondsAgo) << "after " << n << " letters";
+    }
+    EXPECT_LE(textsOnDisk.size(), std::size_t(kLetters * kEvery / kDelay + 1)) << "a write for each letter";
+
+    harness.wait(kDelay + kSlack);
+    EXPECT_EQ(textOnDisk(plate), typed);
     const ino_t written = fileIdentity();
     harness.wait(60000);
     EXPECT_EQ(fileIdentity(), written) << "written again with nothing changed";

@@ -1,4 +1,5 @@
 #include "interaction/OpenPalette.h"
+#include "shell/Langues.h"
 #include "support/Questions.h"
 
 #include <algorithm>
@@ -65,13 +66,22 @@ TEST_F(DroppedText, ATextOfBlanksIsStoredWholeUnderABlankName) {
     EXPECT_EQ(w.nom[kRecord + 1], " ");
 }
 
-TEST_F(DroppedText, AHugeTextIsStoredWhole) {
+// Cut to what a plate holds, so that the file it goes to always loads again; the user is told.
+TEST_F(DroppedText, ATextLongerThanAPlateHoldsIsCutAndTheUserTold) {
     FPR& w = openPalette();
-    const std::string huge = std::string(3'000'000, '\r') + "Fin" + std::string(3'000'000, 'x');
-    drop(w, 1, huge);
+    const std::string fits =
+        std::string(1000, '\r') + "Fin" + std::string(PlateStore::kMostStringBytes - 1003, 'x');
+    drop(w, 1, fits);
     harness.wait(1);
-    EXPECT_EQ(w.texteacopier[kRecord + 1], huge);
-    EXPECT_EQ(w.nom[kRecord + 1], "Finxxxxxxxxxxxx...");
+    EXPECT_EQ(w.texteacopier[kRecord + 1], fits);
+    EXPECT_TRUE(harness.platform().alerts.empty());
+
+    drop(w, 6, fits + "beyond");
+    harness.wait(1);
+    EXPECT_TRUE(w.texteacopier[kRecord + 6] == fits);
+    EXPECT_EQ(w.nom[kRecord + 6], "Finxxxxxxxxxxxx...");
+    EXPECT_EQ(harness.platform().alerts, std::vector<std::string>{Langues::LMSGTexteCoupe()});
+    expectEnded(w, 6);
 }
 
 TEST_F(DroppedText, ADragWithoutTextChangesNothing) {

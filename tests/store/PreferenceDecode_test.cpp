@@ -120,6 +120,30 @@ TEST(DecodePreferences, RefusesDamagedFilesAndLeavesTheStoreAlone) {
     }
 }
 
+// A plate holds a bounded name and text, so that no file this program takes in outgrows memory.
+TEST(DecodePreferences, NamesAndTextsLoadUpToWhatAPlateHoldsAndNoFurther) {
+    constexpr std::int32_t most = PlateStore::kMostStringBytes;
+    PlateStore atTheLimit = FirstStartStore();
+    atTheLimit.nom[150] = std::string(most, 'n');
+    atTheLimit.texteacopier[3] = std::string(most, 't');
+    PlateStore store = NewStore();
+    ASSERT_EQ(Decode(Stored(atTheLimit), store), std::nullopt);
+    EXPECT_EQ(store.nom[150].size(), std::size_t(most));
+
+    for (auto field : {&PlateStore::nom, &PlateStore::texteacopier}) {
+        PlateStore beyond = FirstStartStore();
+        (beyond.*field)[4] = std::string(most + 1, 'x');
+        store = FullStore();
+        std::optional<FormatError> error = Decode(Stored(beyond), store);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(
+            error->reason.find("byte count " + std::to_string(most + 1) + " is more than a plate holds"),
+            std::string::npos)
+            << error->reason;
+        EXPECT_EQ(Stored(store), Stored(FullStore()));
+    }
+}
+
 TEST(DecodePreferences, EveryTruncationIsRefused) {
     const std::string good = Stored(FirstStartStore());
     const PlateStore full = FullStore();

@@ -3,12 +3,16 @@
 #include "framework/FolderListing.h"
 
 #include "StoreSamples.h"
+#include "framework/BinaryWriter.h"
 #include "support/LargeFile.h"
+#include "support/LimitedAddressSpace.h"
+#include "support/NoPermissionBypass.h"
 #include "support/ReadCounter.h"
 #include "support/ItemsThatAreNotFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -131,6 +135,28 @@ TEST_F(PreferenceFileTest, HugeFilesAreRefusedFromTheirFirstBadFieldAndMovedAsid
     }
 }
 
+// Plate 1's name claims 2^31 - 1 bytes, and all of them are there (as zeros): within 512 MB of room the file
+// is refused from its byte count and set aside, so that the next start runs.
+TEST_F(PreferenceFileTest, AFileClaimingMoreThanMemoryHoldsIsSetAsideWithinALimitedAddressSpace) {
+    BinaryWriter head;
+    head.WriteBoolean(false);
+    for (int component = 0; component < 3; ++component)
+        head.WriteInt32(0);
+    head.WriteInt32(INT32_MAX);
+    ASSERT_TRUE(MakeLargeFile(folder.Child(kPreferenceFileName).path(), INT32_MAX, head.Bytes()));
+
+    EXPECT_TRUE(HoldsWithinAddressSpace(std::uint64_t(512) << 20, [&] {
+        PlateStore store = FullStore();
+        const PreferenceLoad load = LoadPreferenceFile(folder, store);
+        return load.outcome == PreferenceLoad::Outcome::Damaged && load.movedTo &&
+               load.reason.find("is more than a plate holds") != std::string::npos &&
+               Stored(store) == Stored(FullStore());
+    }));
+    EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
+    EXPECT_EQ(fs::file_size(folder.Child("Quillobanks2prefs.damaged").path()),
+              head.Bytes().size() + INT32_MAX);
+}
+
 // Its size when opened is what the checks go by; a file cut shorter under the reader fails where it ends.
 TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
     const std::string whole = Stored(FullStore());
@@ -149,17 +175,83 @@ TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
     }
 }
 
-TEST_F(PreferenceFileTest, UnreadableItemCountsAsDamaged) {
-    fs::create_directory(folder.Child(kPreferenceFileName).path());
-    PlateStore store = NewStore();
-    PreferenceLoad load = LoadPreferenceFile(folder, store);
-    EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
-    EXPECT_EQ(load.reason, "the file cannot be read");
-    EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
+// Nothing in these was read, so nothing is called damaged: the load gives the system's reason, and sets the
+// item aside all the same.
+TEST_F(PreferenceFileTest, AFileThatCannotBeReadIsSetAsideWithTheSystemsReason) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& place);
+        std::errc reason;
+    };
+    const Case cases[] = {
+        {"mode 000",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << Stored(FullStore());
+             fs::permissions(p, fs::perms::none);
+         },
+         std::errc::permission_denied},
+        {"a link loop",
+         [](const fs::path& p) {
+             fs::create_symlink("loop", p);
+             fs::create_symlink(p.filename(), p.parent_path() / "loop");
+         },
+         std::errc::too_many_symbolic_link_levels},
+        {"a link to a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p.parent_path() / "folder");
+             fs::create_symlink("folder", p);
+         },
+         std::errc::is_a_directory},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, std::errc::is_a_directory},
+    };
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(place);
+        PlateStore store = NewStore();
+        PreferenceLoad load;
+        {
+            NoPermissionBypass asTheUser;
+            ASSERT_TRUE(asTheUser.held());
+            load = LoadPreferenceFile(folder, store);
+        }
+        EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Unreadable);
+        EXPECT_EQ(load.error, std::make_error_code(c.reason)) << load.error.message();
+        EXPECT_EQ(Stored(store), Stored(NewStore()));
+        ASSERT_TRUE(load.movedTo.has_value());
+        EXPECT_EQ(load.movedTo->Name(), "Quillobanks2prefs.damaged");
+        EXPECT_FALSE(folder.Child(kPreferenceFileName).Exists());
+        for (const fs::directory_entry& item : fs::directory_iterator(folder.path()))
+            fs::remove_all(item.path());
+    }
 }
 
-// A FIFO, a socket or a device is refused as a folder is, and nothing waits on it: set aside when read,
-// never written over.
+// A save keeps who may read the file: the mode of the file it replaces, also where a link leads; a file
+// made for the first time is the user's alone.
+TEST_F(PreferenceFileTest, ASaveKeepsTheModeOfTheFileItReplaces) {
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    ASSERT_TRUE(SavePreferenceFile(folder, FirstStartStore()));
+    EXPECT_EQ(fs::status(place).permissions(), fs::perms(0600));
+    for (int mode : {0644, 0640, 0604, 0600}) {
+        SCOPED_TRACE(mode);
+        fs::permissions(place, fs::perms(mode));
+        ASSERT_TRUE(SavePreferenceFile(folder, FullStore()));
+        EXPECT_EQ(fs::status(place).permissions(), fs::perms(mode));
+        EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+    }
+
+    const fs::path linked = folder.path() / "linked-store";
+    fs::rename(place, linked);
+    fs::create_symlink("linked-store", place);
+    fs::permissions(linked, fs::perms(0640));
+    ASSERT_TRUE(SavePreferenceFile(folder, FirstStartStore()));
+    EXPECT_TRUE(fs::is_symlink(place));
+    EXPECT_EQ(fs::status(linked).permissions(), fs::perms(0640));
+    EXPECT_EQ(Contents("linked-store"), Stored(FirstStartStore()));
+}
+
+// A FIFO, a socket or a device is refused as a folder is, and nothing waits on it: set aside unread when
+// loaded, never written over.
 TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreSetAsideAndNeverWrittenWithoutWaiting) {
     FailIfStuck guard;
     const fs::path place = folder.Child(kPreferenceFileName).path();
@@ -173,7 +265,8 @@ TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreSetAsideAndNeverWrittenWithout
 
         PlateStore store = NewStore();
         PreferenceLoad load = LoadPreferenceFile(folder, store);
-        EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Damaged);
+        EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Unreadable);
+        EXPECT_TRUE(load.error) << "no reason given";
         EXPECT_EQ(Stored(store), Stored(NewStore()));
         EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
         EXPECT_TRUE(IsSpecialItem(kind, folder.Child("Quillobanks2prefs.damaged").path()));

@@ -3,8 +3,15 @@
 #include "OldFiles.h"
 #include "StoreSamples.h"
 
+#include "framework/FolderItem.h"
+#include "support/LargeFile.h"
+#include "support/LimitedAddressSpace.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -142,6 +149,30 @@ TEST(MigratePreviousVersion, EveryTruncationIsRefused) {
         EXPECT_TRUE(Migrate(bytes.substr(0, length), store).has_value()) << length;
         EXPECT_EQ(Stored(store), firstStartBytes) << length;
     }
+}
+
+// Old plate 1's name claims 2^31 - 1 bytes, and all of them are there (as zeros): refused from its byte
+// count, within 512 MB of room.
+TEST(MigratePreviousVersion, AFileClaimingMoreThanMemoryHoldsIsRefusedWithinALimitedAddressSpace) {
+    char folder[] = "/tmp/qb-old-file-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path path = std::filesystem::path(folder) / "Quillobanksprefs";
+    BinaryWriter head;
+    head.WriteBoolean(true);
+    head.WriteBoolean(false);
+    for (int number = 0; number < 4; ++number)
+        head.WriteInt32(0);
+    head.WriteInt32(INT32_MAX);
+    ASSERT_TRUE(MakeLargeFile(path, INT32_MAX, head.Bytes()));
+
+    EXPECT_TRUE(HoldsWithinAddressSpace(std::uint64_t(512) << 20, [&] {
+        std::optional<BinaryReader> file = BinaryReader::Open(FolderItem(path));
+        PlateStore store = FirstStartStore();
+        std::optional<FormatError> error = file ? MigratePreviousVersion(*file, store) : std::nullopt;
+        return error && error->reason.find("is more than a plate holds") != std::string::npos &&
+               Stored(store) == Stored(FirstStartStore());
+    }));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// A user who types on and on without a pause: what was typed a moment ago is on disk all the same, so a kill
+// in the middle of the typing loses only the last letters.
+#include "PreparedStore.h"
+#include "ProgramOnDisplay.h"
+#include "store/PreferenceFormat.h"
+
+#include <X11/keysym.h>
+
+#include <thread>
+#include <vector>
+
+namespace display {
+namespace {
+
+constexpr int kEmptyRow = 3;
+
+class SteadyTyping : public ProgramOnDisplay {};
+
+TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
+    PlateStore store = LockedColourThree();
+    store.Etatcadenas[3] = 0;
+    const ::Window palette = startWith(store);
+    ASSERT_NE(palette, 0u) << "no palette on screen";
+    ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
+    clickAt(palette, 200, 20 + 30 * kEmptyRow);
+    ::Window editor = 0;
+    ASSERT_TRUE(x11test::waitUntil([&] {
+        for (::Window window : shownWindowsOf(program))
+            if (titleOf(window) == "Edition du plateau") editor = window;
+        return editor != 0 && desktop->focus() == editor;
+    })) << "no editor on screen";
+    clickAt(editor, 200, 120); // in the text field
+
+    // A letter every half second for eight seconds, then the kill.
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> typedAt;
+    std::string typed;
+    for (int n = 0; n < 16; ++n) {
+        typeKey(XK_a + n);
+        typed += static_cast<char>('a' + n);
+        typedAt.push_back(Clock::now());
+        std::this_thread::sleep_for(500ms);
+    }
+    const Clock::time_point killedAt = Clock::now();
+    kill(program, SIGKILL);
+    ASSERT_TRUE(waitForExit().has_value());
+
+    BinaryReader file(ReadFile(preferenceFile()));
+    PlateStore saved = NewStore();
+    ASSERT_EQ(DecodePreferences(file, saved), std::nullopt);
+    const std::string onDisk = saved.texteacopier[kFirstRecordOfColourThree + kEmptyRow];
+    // About two seconds; half a second more for a loaded machine.
+    const auto longBefore =
+        std::ranges::count_if(typedAt, [&](Clock::time_point t) { return killedAt - t > 2500ms; });
+    EXPECT_TRUE(typed.starts_with(onDisk)) << onDisk;
+    EXPECT_GE(static_cast<long>(onDisk.size()), longBefore) << "on disk: \"" << onDisk << "\"";
+}
+
+} // namespace
+} // namespace display

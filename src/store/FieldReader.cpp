@@ -61,12 +61,19 @@ std::string FieldReader::String(FieldName name) {
              4);
         return {};
     }
-    if (length > PlateStore::kMostStringBytes) {
+    if (length > PlateStore::kMostStringBytesRead) {
         Fail(Describe(name) + ": byte count " + std::to_string(length) + " is more than a plate holds (" +
-                 std::to_string(PlateStore::kMostStringBytes) + ")",
+                 std::to_string(PlateStore::kMostStringBytesRead) + ")",
              4);
         return {};
     }
+    if (static_cast<std::size_t>(length) > stringBytesLeft_) {
+        Fail(Describe(name) + ": byte count " + std::to_string(length) + " is more than the store holds (" +
+                 std::to_string(PlateStore::kMostStoreBytesRead) + " in all)",
+             4);
+        return {};
+    }
+    stringBytesLeft_ -= static_cast<std::size_t>(length);
     return Take(length, name, [this, length] { return stream_.Read(length); });
 }
 

@@ -27,7 +27,8 @@ public:
     bool Boolean(FieldName name);
     // Three components of 0 to 255.
     Color Colour(const char* record, int index);
-    // A byte count, of at most what a plate holds, followed by that many bytes.
+    // A byte count, of at most what a plate holds and what is left of the store's share, followed by that
+    // many bytes.
     std::string String(FieldName name);
 
     // `fieldBytes`: how many bytes of the failing field were already read, so the offset points at it.
@@ -46,4 +47,5 @@ private:
     BinaryReader& stream_;
     std::size_t start_;
     std::optional<FormatError> error_;
+    std::size_t stringBytesLeft_ = PlateStore::kMostStoreBytesRead;
 };

@@ -2,6 +2,7 @@
 #include "framework/Color.h"
 #include "framework/IndexedArray.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,9 +12,13 @@ struct PlateStore {
     static constexpr int kPlates = 150;
     static constexpr int kColours = 6;
     static constexpr int kRows = 25;
-    // The most bytes a plate's name or its text holds, so that no file of plates, read whole, outgrows
-    // memory: a file whose byte counts claim more is refused before anything is taken in.
+    // The most bytes a plate's name or its text holds: a longer text is cut before it is stored.
     static constexpr std::int32_t kMostStringBytes = 1 << 18;
+    // What a file may hold beyond that, so that a plate stored before plates were bounded still loads,
+    // while no file, read whole, outgrows memory: one name or text, and all of them together. A file whose
+    // byte counts claim more is refused before the bytes are taken in.
+    static constexpr std::int32_t kMostStringBytesRead = 1 << 24;
+    static constexpr std::size_t kMostStoreBytesRead = std::size_t(1) << 28;
 
     // The plate pool.
     IndexedArray<std::string, kPlates> nom;

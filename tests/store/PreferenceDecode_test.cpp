@@ -120,27 +120,37 @@ TEST(DecodePreferences, RefusesDamagedFilesAndLeavesTheStoreAlone) {
     }
 }
 
-// A plate holds a bounded name and text, so that no file this program takes in outgrows memory.
-TEST(DecodePreferences, NamesAndTextsLoadUpToWhatAPlateHoldsAndNoFurther) {
-    constexpr std::int32_t most = PlateStore::kMostStringBytes;
-    PlateStore atTheLimit = FirstStartStore();
-    atTheLimit.nom[150] = std::string(most, 'n');
-    atTheLimit.texteacopier[3] = std::string(most, 't');
+// A file takes in bounded names and texts, one by one and all together, so that none outgrows memory; a
+// plate stored before plates were cut to what they hold still loads whole.
+TEST(DecodePreferences, NamesAndTextsLoadUpToTheirBoundsAndNoFurther) {
+    constexpr std::int32_t most = PlateStore::kMostStringBytesRead;
+    PlateStore older = FirstStartStore();
+    older.texteacopier[7] = std::string(4 * PlateStore::kMostStringBytes, 'o');
+    older.nom[150] = std::string(most, 'n');
     PlateStore store = NewStore();
-    ASSERT_EQ(Decode(Stored(atTheLimit), store), std::nullopt);
+    ASSERT_EQ(Decode(Stored(older), store), std::nullopt);
+    EXPECT_EQ(store.texteacopier[7], older.texteacopier[7]);
     EXPECT_EQ(store.nom[150].size(), std::size_t(most));
 
-    for (auto field : {&PlateStore::nom, &PlateStore::texteacopier}) {
-        PlateStore beyond = FirstStartStore();
-        (beyond.*field)[4] = std::string(most + 1, 'x');
+    PlateStore beyondOne = FirstStartStore();
+    beyondOne.nom[4] = std::string(most + 1, 'x');
+    PlateStore beyondAll = FirstStartStore();
+    for (int plate = 1; std::size_t(plate - 1) * most <= PlateStore::kMostStoreBytesRead; ++plate)
+        beyondAll.texteacopier[plate] = std::string(most, 't');
+    const struct {
+        const char* name;
+        const PlateStore& file;
+        std::string reason;
+    } cases[] = {
+        {"one text", beyondOne, "byte count " + std::to_string(most + 1) + " is more than a plate holds"},
+        {"all texts", beyondAll, "is more than the store holds"},
+    };
+    for (const auto& c : cases) {
         store = FullStore();
-        std::optional<FormatError> error = Decode(Stored(beyond), store);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_NE(
-            error->reason.find("byte count " + std::to_string(most + 1) + " is more than a plate holds"),
-            std::string::npos)
-            << error->reason;
-        EXPECT_EQ(Stored(store), Stored(FullStore()));
+        std::optional<FormatError> error = Decode(Stored(c.file), store);
+        ASSERT_TRUE(error.has_value()) << c.name;
+        EXPECT_NE(error->reason.find(c.reason), std::string::npos) << c.name << ": " << error->reason;
+        EXPECT_EQ(Stored(store), Stored(FullStore())) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <X11/keysym.h>
 
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,13 +30,24 @@ TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
             if (titleOf(window) == "Edition du plateau") editor = window;
         return editor != 0 && desktop->focus() == editor;
     })) << "no editor on screen";
-    clickAt(editor, 200, 120); // in the text field
+    const auto textOnDisk = [&]() -> std::optional<std::string> {
+        BinaryReader file(ReadFile(preferenceFile()));
+        PlateStore saved = NewStore();
+        if (DecodePreferences(file, saved) != std::nullopt) return std::nullopt;
+        return saved.texteacopier[kFirstRecordOfColourThree + kEmptyRow];
+    };
+    // The first letter once the text field has the keyboard: it is on disk by itself.
+    clickAt(editor, 200, 120);
+    ASSERT_TRUE(x11test::waitUntil([&] {
+        typeKey(XK_a);
+        return x11test::waitUntil([&] { return !textOnDisk().value_or("").empty(); }, 3s);
+    }, 10s)) << "the text field takes no letter";
+    std::string typed = *textOnDisk();
 
     // A letter every half second for eight seconds, then the kill.
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> typedAt;
-    std::string typed;
-    for (int n = 0; n < 16; ++n) {
+    for (int n = 1; n <= 16; ++n) {
         typeKey(XK_a + n);
         typed += static_cast<char>('a' + n);
         typedAt.push_back(Clock::now());
@@ -45,13 +57,12 @@ TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
     kill(program, SIGKILL);
     ASSERT_TRUE(waitForExit().has_value());
 
-    BinaryReader file(ReadFile(preferenceFile()));
-    PlateStore saved = NewStore();
-    ASSERT_EQ(DecodePreferences(file, saved), std::nullopt);
-    const std::string onDisk = saved.texteacopier[kFirstRecordOfColourThree + kEmptyRow];
+    const std::optional<std::string> saved = textOnDisk();
+    ASSERT_TRUE(saved.has_value());
+    const std::string& onDisk = *saved;
     // About two seconds; half a second more for a loaded machine.
     const auto longBefore =
-        std::ranges::count_if(typedAt, [&](Clock::time_point t) { return killedAt - t > 2500ms; });
+        1 + std::ranges::count_if(typedAt, [&](Clock::time_point t) { return killedAt - t > 2500ms; });
     EXPECT_TRUE(typed.starts_with(onDisk)) << onDisk;
     EXPECT_GE(static_cast<long>(onDisk.size()), longBefore) << "on disk: \"" << onDisk << "\"";
 }

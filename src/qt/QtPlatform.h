@@ -29,6 +29,6 @@ enum class DesktopStart {
 // the name shown in its menus, one running copy per store, which owns it through the lock on
 // `storeOwnerFile` for as long as it runs (see SoleInstance), and an icon in the system tray where the
 // desktop has one. A later launch and a click on the tray icon activate the running copy, as a click on
-// its Dock icon does.
+// its Dock icon does, and show again the windows that the window manager minimised.
 DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
                              const FolderItem& storeOwnerFile);

@@ -4,6 +4,7 @@
 #include "Delivery.h"
 #include "Dialogs.h"
 #include "LineBreaks.h"
+#include "MinimisedWindows.h"
 #include "QtPlatform.h"
 #include "QtTranslations.h"
 #include "QtWindowPeer.h"
@@ -194,7 +195,10 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
-    const auto activate = [this] { activation_->broughtForward(); };
+    const auto activate = [this] {
+        showMinimisedWindowsAgain();
+        activation_->broughtForward();
+    };
     SoleInstance::Claim claim =
         SoleInstance::claim(storeOwnerFile, SoleInstance::addressFor(shownName, storeOwnerFile), activate);
     if (claim.outcome == SoleInstance::Outcome::HandedOver) return DesktopStart::HandedOver;

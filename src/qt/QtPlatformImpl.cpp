@@ -130,8 +130,8 @@ std::optional<Color> QtPlatform::selectColor(const std::string&, Color initial) 
     return runColorPicker(initial);
 }
 
-void QtPlatform::showAlert(const std::string& text) {
-    runAlert(text);
+void QtPlatform::showAlert(const std::string& text, AlertCause cause) {
+    runAlert(text, cause);
 }
 
 void QtPlatform::beep() {

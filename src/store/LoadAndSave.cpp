@@ -90,6 +90,6 @@ void FPR::Sauvegarderenfond() {
     }
     if (echecsignale) return;
     echecsignale = true;
-    TellInFront(*this, *failure);
+    TellUnasked(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});
 }

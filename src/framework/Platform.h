@@ -23,6 +23,11 @@ struct KeyState {
 };
 
 enum class DialogIcon { None, Note, Caution, Stop, Question };
+
+// What brought an alert up: the user's own act, or something the program met on its own while the user may
+// be typing elsewhere (a save in the background failed, an opener answered late). An unasked alert shows in
+// front of everything but leaves the keyboard where it is until the user clicks it.
+enum class AlertCause { UserAct, Unasked };
 enum class DialogAnswer { Action, Cancel, Alternate };
 
 // Everything a modal message dialog shows; the platform answers which button was pressed.
@@ -82,7 +87,7 @@ public:
     // Modal services.
     virtual DialogAnswer showMessageDialog(const DialogRequest& request) = 0;
     virtual std::optional<Color> selectColor(const std::string& prompt, Color initial) = 0;
-    virtual void showAlert(const std::string& text) = 0;
+    virtual void showAlert(const std::string& text, AlertCause cause) = 0;
 
     virtual void beep() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

@@ -21,9 +21,9 @@ void OpenDocument(const std::string& path, OpeningFailed failed) {
     platform().openDocument(path, std::move(failed));
 }
 
-void MsgBox(const std::string& text) {
+void MsgBox(const std::string& text, AlertCause cause) {
     EventLoop::Modal modal;
-    platform().showAlert(text);
+    platform().showAlert(text, cause);
 }
 
 bool SelectColor(Color& color, const std::string& prompt) {

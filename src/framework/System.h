@@ -15,7 +15,7 @@ void ShowURL(const std::string& url, OpeningFailed failed = {});
 // Opens a file with its default application; `failed` as for ShowURL.
 void OpenDocument(const std::string& path, OpeningFailed failed = {});
 // A plain alert with one text, modal.
-void MsgBox(const std::string& text);
+void MsgBox(const std::string& text, AlertCause cause = AlertCause::UserAct);
 // The system colour picker, modal; True and the colour chosen, or False.
 bool SelectColor(Color& color, const std::string& prompt);
 void SetClipboardText(const std::string& text);

@@ -8,6 +8,9 @@
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
+
+#include <optional>
 
 namespace {
 QMessageBox::Icon qtIcon(DialogIcon icon) {
@@ -35,6 +38,27 @@ void keepInSight(QDialog& dialog) {
     dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     if (programOnEveryDesktop()) putOnEveryDesktop(dialog.winId());
 }
+
+// An alert that came unasked takes no focus as it shows, so that the keyboard stays with the application the
+// user types in (Qt would make a modal window active as it maps it); the user's press on it gives it the
+// keyboard.
+class FocusOnPress final : public QObject {
+  public:
+    explicit FocusOnPress(QWindow& window) : window_(window) { window.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress &&
+            window_.flags().testFlag(Qt::WindowDoesNotAcceptFocus)) {
+            window_.setFlag(Qt::WindowDoesNotAcceptFocus, false);
+            window_.requestActivate();
+        }
+        return false;
+    }
+
+  private:
+    QWindow& window_;
+};
 
 void prepare(QMessageBox& box, const std::string& text) {
     keepInSight(box);
@@ -67,10 +91,16 @@ DialogAnswer runMessageDialog(const DialogRequest& request) {
     return DialogAnswer::Action;
 }
 
-void runAlert(const std::string& text) {
+void runAlert(const std::string& text, AlertCause cause) {
     QMessageBox box;
+    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus, cause == AlertCause::Unasked);
     prepare(box, text);
     box.setStandardButtons(QMessageBox::Ok);
+    std::optional<FocusOnPress> focusOnPress;
+    if (cause == AlertCause::Unasked) {
+        box.winId(); // its native window, to watch
+        focusOnPress.emplace(*box.windowHandle());
+    }
     box.exec();
 }
 

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-// The modal dialogs, each in its own nested loop; they stay above the floating palette.
+// The modal dialogs, each in its own nested loop; they stay above the floating palette. An alert that came
+// unasked leaves the keyboard where it is until the user presses on it.
 DialogAnswer runMessageDialog(const DialogRequest& request);
-void runAlert(const std::string& text);
+void runAlert(const std::string& text, AlertCause cause);
 // Nothing when the user cancelled.
 std::optional<Color> runColorPicker(Color initial);

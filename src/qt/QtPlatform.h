@@ -35,6 +35,7 @@ struct DesktopStart {
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:
 // the name shown in its menus, one running copy per store, which owns `storeFile` for as long as it runs
 // (see SoleInstance), and an icon in the system tray where the desktop has one. A later launch and a click
-// on the tray icon activate the running copy, as a click on its Dock icon does.
+// on the tray icon activate the running copy, as a click on its Dock icon does, and show again the windows
+// that the window manager minimised.
 DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::shared_ptr<Picture>& icon,
                              const FolderItem& storeFile);

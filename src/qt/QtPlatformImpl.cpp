@@ -4,6 +4,7 @@
 #include "Delivery.h"
 #include "Dialogs.h"
 #include "LineBreaks.h"
+#include "MinimisedWindows.h"
 #include "QtPlatform.h"
 #include "QtTranslations.h"
 #include "QtWindowPeer.h"
@@ -129,8 +130,8 @@ std::optional<Color> QtPlatform::selectColor(const std::string&, Color initial) 
     return runColorPicker(initial);
 }
 
-void QtPlatform::showAlert(const std::string& text) {
-    runAlert(text);
+void QtPlatform::showAlert(const std::string& text, AlertCause cause) {
+    runAlert(text, cause);
 }
 
 void QtPlatform::beep() {
@@ -194,7 +195,10 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
     // name would be appended to each).
     const QString shownName = QString::fromStdString(name);
     QCoreApplication::setApplicationName(shownName);
-    const auto activate = [this] { activation_->broughtForward(); };
+    const auto activate = [this] {
+        showMinimisedWindowsAgain();
+        activation_->broughtForward();
+    };
     SoleInstance::Claim claim =
         SoleInstance::claim(storeFile, SoleInstance::addressFor(shownName, storeFile), activate);
     switch (claim.outcome) {

@@ -40,7 +40,7 @@ class QtPlatform final : public Platform {
 
     DialogAnswer showMessageDialog(const DialogRequest& request) override;
     std::optional<Color> selectColor(const std::string& prompt, Color initial) override;
-    void showAlert(const std::string& text) override;
+    void showAlert(const std::string& text, AlertCause cause) override;
 
     void beep() override;
     void setClipboardText(const std::string& text) override;

@@ -41,7 +41,9 @@ Qt::WindowFlags windowFlagsFor(const Window& window) {
                                 : Qt::WindowFlags(Qt::Window);
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (window.CloseButton) flags |= Qt::WindowCloseButtonHint;
-    if (window.MinimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    // A floating window has no minimise button: its own hide button puts it away, and brought back with the
+    // program; minimised, it would be in no task bar.
+    if (window.MinimizeButton && !isFloating(window)) flags |= Qt::WindowMinimizeButtonHint;
     if (window.MaximizeButton && window.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }

@@ -5,7 +5,8 @@ class Window;
 
 // How a framework window appears on the desktop, from its Frame and its buttons.
 //  - Global floating (the palette): a tool window above every application's windows that never
-//    takes the keyboard focus, so that a click on it leaves the focus where the user was typing.
+//    takes the keyboard focus, so that a click on it leaves the focus where the user was typing; it has
+//    no minimise button.
 //  - Sheet: a window without a frame attached to the top of its parent, above it; it takes the focus.
 //  - Document: an ordinary window.
 Qt::WindowFlags windowFlagsFor(const Window& window);

@@ -112,6 +112,8 @@ void WindowWidget::applyVisibility(Window& w) {
     }
     if (isSheet(w)) attachToParent(w);
     if (onEveryDesktop(w)) putOnEveryDesktop(winId());
+    // Hidden while minimised, a window would come back minimised: the program shows it.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     if (isSheet(w)) {
         raise();

@@ -2,7 +2,6 @@
 
 #include "framework/System.h"
 #include "shell/Langues.h"
-#include "shell/ScriptBridges.h"
 
 namespace {
 OpeningFailed sayCannotOpen(const std::string& target) {
@@ -10,9 +9,8 @@ OpeningFailed sayCannotOpen(const std::string& target) {
         const std::string words = failure == OpeningFailure::NoApplication
                                       ? Langues::LMSGOuvertureImpossible()
                                       : Langues::LMSGOuvertureEchouee();
-        // The answer comes once the opener has tried, when another application may have the front again.
-        ActiverApp({std::string("quillobanks")});
-        MsgBox(words + "\r" + target);
+        // The answer comes once the opener has tried, when the user may be typing in another application.
+        MsgBox(words + "\r" + target, AlertCause::Unasked);
     };
 }
 } // namespace

@@ -105,6 +105,6 @@ void FPR::Sauvegarderenfond() {
     }
     if (echecsignale) return;
     echecsignale = true;
-    TellInFront(*this, *failure);
+    TellUnasked(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});
 }

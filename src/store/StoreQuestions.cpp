@@ -7,10 +7,11 @@
 #include "shell/Langues.h"
 #include "shell/ScriptBridges.h"
 
-// A hidden palette shows what the store holds before it comes forward. At start the store speaks while the
-// palette is still opening, before its Open event has drawn anything: without this the user would see it as
-// created, white, at full height, with every row untitled.
-void BringPaletteForward(FPR& palette) {
+namespace {
+// A hidden palette shows what the store holds. At start the store speaks while the palette is still opening,
+// before its Open event has drawn anything: without this the user would see it as created, white, at full
+// height, with every row untitled.
+void ShowPalette(FPR& palette) {
     if (!palette.Visible) {
         for (int c = 1; c <= PlateStore::kColours; ++c)
             palette.CalculercouleurB(c);
@@ -21,14 +22,28 @@ void BringPaletteForward(FPR& palette) {
         palette.Timer8_Action();
     }
     palette.Visible = true;
+}
+
+void Tell(FPR& palette, const std::string& text, AlertCause cause) {
+    palette.msgencours = true;
+    MsgBox(text, cause);
+    palette.Timer11().Arm(Timer::ModeSingle, 1);
+}
+} // namespace
+
+void BringPaletteForward(FPR& palette) {
+    ShowPalette(palette);
     ActiverApp({std::string("Quillobanks")});
 }
 
 void TellInFront(FPR& palette, const std::string& text) {
     BringPaletteForward(palette);
-    palette.msgencours = true;
-    MsgBox(text);
-    palette.Timer11().Arm(Timer::ModeSingle, 1);
+    Tell(palette, text, AlertCause::UserAct);
+}
+
+void TellUnasked(FPR& palette, const std::string& text) {
+    ShowPalette(palette);
+    Tell(palette, text, AlertCause::Unasked);
 }
 
 bool AskClearingSoon(FPR& palette, MessageDialog& question) {

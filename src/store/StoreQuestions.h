@@ -12,6 +12,11 @@ void BringPaletteForward(FPR& palette);
 // handler has returned.
 void TellInFront(FPR& palette, const std::string& text);
 
+// The same for what the program met on its own (a save in the background failed): the palette shows and the
+// alert comes up in front, but the program stays in the background and the keyboard with the application
+// the user types in, until the user clicks the alert.
+void TellUnasked(FPR& palette, const std::string& text);
+
 // Shows `question` with msgencours up; the flag goes down through Timer11 once the handler has returned.
 // True when the action button was pressed.
 bool AskClearingSoon(FPR& palette, MessageDialog& question);

@@ -77,17 +77,14 @@ TEST_F(HelpFileTest, AHelpFileTheSystemCannotOpenIsToldInWordsThatFitAndChangesN
     FPR& w = open(ColourThreeStore());
     for (const auto& [failure, words] : cases) {
         harness.platform().alerts.clear();
+        harness.platform().unaskedAlerts.clear();
         harness.platform().openingFailure = failure;
-        // The answer comes after the program stepped back, with another application in front.
+        // The answer comes after the program stepped back, while the user may be typing elsewhere.
         harness.platform().scripts.clear();
-        bool inFront = false;
-        harness.platform().whileAlertUp = [&](const std::string&) {
-            const auto& runs = harness.platform().scripts;
-            inFront = !runs.empty() && runs.back().id == 168;
-        };
         harness.clickOn(w.LabelAide());
         EXPECT_EQ(harness.platform().alerts, std::vector<std::string>{words + "\r" + file.string()});
-        EXPECT_TRUE(inFront) << "the alert comes with the program in front";
+        EXPECT_EQ(harness.platform().unaskedAlerts, harness.platform().alerts);
+        EXPECT_TRUE(harness.platform().scripts.empty()) << "the alert took the program to the front";
         EXPECT_FALSE(w.msgencours);
         EXPECT_EQ(w.EtatHT, 1);
         EXPECT_TRUE(w.FprSensible);

@@ -93,6 +93,30 @@ unsigned long setRootWindowProperty(const char* name, unsigned long window) {
     return property;
 }
 
+void minimise(unsigned long window) {
+    XIconifyWindow(display, window, DefaultScreen(display));
+    done();
+}
+
+bool minimised(unsigned long window) {
+    const Atom state = desktop->atom("WM_STATE");
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, state, 0, 2, False, state, &type, &format, &count, &remaining,
+                           &data) != Success ||
+        data == nullptr)
+        return false;
+    const bool iconic = count >= 1 && *reinterpret_cast<const long*>(data) == IconicState;
+    XFree(data);
+    return iconic;
+}
+
+bool viewable(unsigned long window) {
+    return desktop->viewable(window);
+}
+
 bool activate(unsigned long window) {
     return desktop->activate(window);
 }

@@ -34,6 +34,12 @@ unsigned long setRootWindowProperty(const char* name, unsigned long window);
 bool activate(unsigned long window);
 // A click of the main button in the middle of a window.
 void clickOn(unsigned long window);
+// What the window manager's minimise button does to a top-level window.
+void minimise(unsigned long window);
+// Whether the window manager holds the window minimised (iconic).
+bool minimised(unsigned long window);
+// Whether the window is mapped and shown.
+bool viewable(unsigned long window);
 // Resizes a top-level window from outside, as the user's drag of its frame does.
 void resizeWindow(unsigned long window, int width, int height);
 

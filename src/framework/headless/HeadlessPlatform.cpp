@@ -45,8 +45,9 @@ std::optional<Color> HeadlessPlatform::selectColor(const std::string& prompt, Co
     return answer(request);
 }
 
-void HeadlessPlatform::showAlert(const std::string& text) {
+void HeadlessPlatform::showAlert(const std::string& text, AlertCause cause) {
     alerts.push_back(text);
+    if (cause == AlertCause::Unasked) unaskedAlerts.push_back(text);
     if (whileAlertUp) whileAlertUp(text);
 }
 

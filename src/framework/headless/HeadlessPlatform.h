@@ -46,7 +46,7 @@ public:
 
     DialogAnswer showMessageDialog(const DialogRequest& request) override;
     std::optional<Color> selectColor(const std::string& prompt, Color initial) override;
-    void showAlert(const std::string& text) override;
+    void showAlert(const std::string& text, AlertCause cause) override;
 
     void beep() override { ++beeps; }
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -81,6 +81,8 @@ public:
     std::vector<DialogRequest> dialogs;
     std::vector<ColorRequest> colorRequests;
     std::vector<std::string> alerts;
+    // Those of `alerts` that came unasked.
+    std::vector<std::string> unaskedAlerts;
     std::vector<ScriptRun> scripts;
     std::vector<std::string> urls;
     std::vector<std::string> documents;

@@ -7,7 +7,7 @@ namespace x11 {
 
 namespace {
 
-constexpr std::array<std::pair<Atom Atoms::*, const char*>, 13> kNames{{
+constexpr std::array<std::pair<Atom Atoms::*, const char*>, 14> kNames{{
     {&Atoms::netActiveWindow, "_NET_ACTIVE_WINDOW"},
     {&Atoms::netClientList, "_NET_CLIENT_LIST"},
     {&Atoms::netClientListStacking, "_NET_CLIENT_LIST_STACKING"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<Atom Atoms::*, const char*>, 13> kNames{{
     {&Atoms::netWmPid, "_NET_WM_PID"},
     {&Atoms::netWmState, "_NET_WM_STATE"},
     {&Atoms::netWmStateSticky, "_NET_WM_STATE_STICKY"},
+    {&Atoms::wmState, "WM_STATE"},
     {&Atoms::utf8String, "UTF8_STRING"},
     {&Atoms::text, "TEXT"},
     {&Atoms::textPlain, "text/plain"},

@@ -19,6 +19,9 @@ struct Atoms {
     Atom netWmState = None;
     Atom netWmStateSticky = None;
 
+    // The window manager's (ICCCM).
+    Atom wmState = None;
+
     // The text formats terminals ask a selection for (ICCCM, and the MIME type of newer toolkits).
     Atom utf8String = None;
     Atom text = None;

@@ -31,11 +31,11 @@ TEST_F(MinimisedWindows, ALaterLaunchAndTheTrayIconShowThemAgain) {
     const auto icon = std::make_shared<Picture>(2, 2, std::vector<std::uint32_t>(4, 0xFF3366CC));
     QTemporaryDir preferences;
     ASSERT_TRUE(preferences.isValid());
-    const FolderItem ownerFile(preferences.filePath(QStringLiteral(".lock")).toStdString());
-    ASSERT_EQ(settleOnDesktop(platform(), "QbMinimisedWindows", icon, ownerFile), DesktopStart::Run);
+    const FolderItem storeFile(preferences.filePath(QStringLiteral("store")).toStdString());
+    ASSERT_EQ(settleOnDesktop(platform(), "QbMinimisedWindows", icon, storeFile).outcome, DesktopStart::Outcome::Run);
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
-    const QString address = SoleInstance::addressFor(QStringLiteral("QbMinimisedWindows"), ownerFile);
+    const QString address = SoleInstance::addressFor(QStringLiteral("QbMinimisedWindows"), storeFile);
 
     SamplePalette& palette = shownSamplePalette();
     SampleEditor& editor = SampleEditor::instance();
@@ -44,7 +44,7 @@ TEST_F(MinimisedWindows, ALaterLaunchAndTheTrayIconShowThemAgain) {
 
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"a later launch",
-         [&] { EXPECT_EQ(laterLaunch(ownerFile, address), SoleInstance::Outcome::HandedOver); }},
+         [&] { EXPECT_EQ(laterLaunch(storeFile, address), SoleInstance::Outcome::HandedOver); }},
         {"the tray icon", [] { xsession::clickOn(xsession::dockedTrayIcon()); }},
     };
     for (const auto& [road, callFromOutside] : roads) {

@@ -38,18 +38,6 @@ class FullDisk : public ChangeOnDisplay {
         std::fclose(filler);
     }
 
-    // A window of the program's besides the palette: the alert.
-    ::Window alert(::Window palette) const {
-        ::Window found = 0;
-        x11test::waitUntil(
-            [&] {
-                for (::Window window : shownWindowsOf(program))
-                    if (window != palette) found = window;
-                return found != 0;
-            },
-            10s);
-        return found;
-    }
     bool alertGone(::Window palette) const {
         return x11test::waitUntil([&] {
             const std::vector<::Window> shown = shownWindowsOf(program);
@@ -68,7 +56,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     const ::Window palette = startShowingEightRows();
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
-    const ::Window first = alert(palette);
+    const ::Window first = windowBeside(palette);
     ASSERT_NE(first, 0u) << "the failed save was not told";
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
@@ -80,7 +68,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     std::this_thread::sleep_for(3s);
     EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{palette});
     closeBox(palette);
-    const ::Window last = alert(palette);
+    const ::Window last = windowBeside(palette);
     ASSERT_NE(last, 0u) << "the failed save at the close was not told";
     EXPECT_FALSE(waitForExit(500ms).has_value()) << "ended before the user read the alert";
     closeBox(last);

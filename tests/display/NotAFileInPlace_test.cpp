@@ -8,16 +8,6 @@ namespace {
 
 class NotAFileInPlace : public ChangeOnDisplay {
   protected:
-    // A window of the program's besides the palette and `seen`: an alert, a sheet.
-    ::Window windowBeside(::Window palette, ::Window seen = 0) const {
-        ::Window found = 0;
-        x11test::waitUntil([&] {
-            for (::Window window : shownWindowsOf(program))
-                if (window != palette && window != seen) found = window;
-            return found != 0;
-        });
-        return found;
-    }
     bool onlyThePalette(::Window palette) const {
         return x11test::waitUntil([&] { return shownWindowsOf(program) == std::vector<::Window>{palette}; });
     }

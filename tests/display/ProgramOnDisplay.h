@@ -133,6 +133,19 @@ class ProgramOnDisplay : public ::testing::Test {
         return found;
     }
 
+    // A window of the program's besides the palette and `seen` (an alert, a sheet); 0 when none came.
+    ::Window windowBeside(::Window palette, ::Window seen = 0) const {
+        ::Window found = 0;
+        x11test::waitUntil(
+            [&] {
+                for (::Window window : shownWindowsOf(program))
+                    if (window != palette && window != seen) found = window;
+                return found != 0;
+            },
+            10s);
+        return found;
+    }
+
     std::string titleOf(::Window window) const {
         char* name = nullptr;
         if (!XFetchName(display, window, &name) || name == nullptr) return {};

@@ -41,19 +41,6 @@ class UnaskedAlert : public ChangeOnDisplay {
         }
     }
 
-    // A window of the program's besides the palette; 0 when none came within the time.
-    ::Window alertBeside(::Window palette, std::chrono::milliseconds within) const {
-        ::Window found = 0;
-        x11test::waitUntil(
-            [&] {
-                for (::Window window : shownWindowsOf(program))
-                    if (window != palette) found = window;
-                return found != 0;
-            },
-            within);
-        return found;
-    }
-
     bool above(::Window window) const {
         Atom type = 0;
         int format = 0;
@@ -87,7 +74,7 @@ TEST_F(UnaskedAlert, TheFailedSaveLeavesTheKeyboardWithTheApplicationInFront) {
     // A change on the palette, which takes no focus, then back to typing while the save comes due.
     ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
     typeWord("before");
-    const ::Window alert = alertBeside(palette, 10s);
+    const ::Window alert = windowBeside(palette);
     ASSERT_NE(alert, 0u) << "the refused save was not told";
     typeWord("after");
     std::this_thread::sleep_for(500ms);
@@ -123,7 +110,7 @@ TEST_F(UnaskedAlert, TheFailedSaveOfTheCloseTheUserAskedForTakesTheKeyboard) {
     ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
 
     closeBox(palette);
-    const ::Window alert = alertBeside(palette, 10s);
+    const ::Window alert = windowBeside(palette);
     ASSERT_NE(alert, 0u) << "the refused save was not told";
     EXPECT_TRUE(x11test::waitUntil([&] { return desktop->active() == alert && desktop->focusIn(alert); }))
         << "the alert left the keyboard elsewhere";

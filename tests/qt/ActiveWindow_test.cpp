@@ -3,6 +3,7 @@
 // the user has just opened. The test writes those sequences on the root window itself, as the window
 // manager does, and waits until the program has been told of each step.
 #include "QtSession.h"
+#include "RecordingApp.h"
 #include "XSession.h"
 #include "framework/Application.h"
 
@@ -15,15 +16,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-using Log = std::vector<std::string>;
-
-class RecordingApp : public Application {
-  public:
-    Log log;
-    void Event_Activate() override { log.push_back("activate"); }
-    void Event_Deactivate() override { log.push_back("deactivate"); }
-};
 
 // Counts the changes of one property of the root window that reached the program's event filters.
 class RootPropertyChanges : public QAbstractNativeEventFilter {

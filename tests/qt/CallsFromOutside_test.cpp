@@ -1,5 +1,6 @@
 #include "LaterLaunch.h"
 #include "QtSession.h"
+#include "RecordingApp.h"
 #include "XSession.h"
 #include "framework/Application.h"
 #include "framework/System.h"
@@ -9,15 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-using Log = std::vector<std::string>;
-
-class RecordingApp : public Application {
-  public:
-    Log log;
-    void Event_Activate() override { log.push_back("activate"); }
-    void Event_Deactivate() override { log.push_back("deactivate"); }
-};
 
 class CallsFromOutside : public QtTest {};
 

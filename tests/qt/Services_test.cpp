@@ -1,4 +1,5 @@
 #include "QtSession.h"
+#include "RecordingApp.h"
 #include "SampleWindows.h"
 #include "XSession.h"
 #include "framework/Application.h"
@@ -19,13 +20,8 @@
 
 namespace {
 
-using Log = std::vector<std::string>;
-
-class RecordingApp : public Application {
+class RecordingAppleEvents : public RecordingApp {
   public:
-    Log log;
-    void Event_Activate() override { log.push_back("activate"); }
-    void Event_Deactivate() override { log.push_back("deactivate"); }
     bool Event_HandleAppleEvent(const AppleEvent&, const std::string& eventClass,
                                 const std::string& id) override {
         log.push_back(eventClass + " " + id + (sessionEnding() ? " from the session" : ""));
@@ -145,7 +141,7 @@ TEST_F(QtServices, ModifiersButtonAndPointerAreReadLive) {
 
 // Sent on the session's behalf, unlike the quit command (below).
 TEST_F(QtServices, QuitSignalsArriveAsTheSessionsQuitAppleEvent) {
-    RecordingApp app;
+    RecordingAppleEvents app;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         app.log.clear();
         std::raise(signal);
@@ -156,7 +152,7 @@ TEST_F(QtServices, QuitSignalsArriveAsTheSessionsQuitAppleEvent) {
 
 // The plate editor's life: it takes the focus, closes (its widget is destroyed), opens again.
 TEST_F(QtServices, ActivationFollowsTheFocusAlsoWhenTheFocusedWindowCloses) {
-    RecordingApp app;
+    RecordingAppleEvents app;
     for (int round = 0; round < 2; ++round) {
         SampleEditor& editor = SampleEditor::instance();
         editor.Visible = true;
@@ -201,7 +197,7 @@ QAction* actionCalled(QWidget& widget, const QString& text) {
 }
 
 TEST_F(QtServices, EveryWindowOffersTheMenuBarAndItsShortcuts) {
-    RecordingApp app;
+    RecordingAppleEvents app;
     app.MenuBar = &sampleMenuBar();
     app.AddMenuHandler("MenuAideA", [&](int) {
         app.log.push_back("help");
@@ -255,7 +251,7 @@ void chooseFromMenu(WindowWidget& widget, const QStringList& path) {
 }
 
 TEST_F(QtServices, TheEditMenuIsAMenuWhoseCommandsActOnTheFocusedField) {
-    RecordingApp app;
+    RecordingAppleEvents app;
     app.MenuBar = &sampleMenuBar();
     app.AddMenuHandler("EditPaste", [&](int) {
         app.log.push_back("paste declined");

@@ -2,13 +2,16 @@
 #include "framework/Descriptor.h"
 #include "framework/FolderItem.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
 // The right to write a file, held by one process at a time: an advisory lock on the folder that holds the
 // file and, when the file is a symbolic link, on the folder that holds what it leads to, so that two folders
 // linking to one file make one owner. No file of its own stands for the lock, so none can be deleted or
-// replaced under the owner. Held from a successful Take until the object goes; the system frees it with the
+// replaced under the owner; only on a file system that locks no folder (a network one) does a hidden file
+// beside the owned one stand for its folder. Held from a successful Take until the object goes; the system frees it with the
 // process, so a copy that crashed or was killed holds it no longer; programs the holder starts do not
 // inherit it.
 class OwnerLock {
@@ -31,6 +34,8 @@ class OwnerLock {
     const std::error_code& failure() const { return failure_; }
 
   private:
+    // Locks `folder`, or the file that stands for it; nothing when it is locked.
+    std::optional<Taken> LockIn(Descriptor folder, const std::string& fileName);
     Taken Fail(int error);
 
     FolderItem file_;

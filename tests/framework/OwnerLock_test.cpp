@@ -7,6 +7,8 @@
 #include <functional>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +193,26 @@ TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
     });
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(lock.failure(), std::errc::no_lock_available);
+    EXPECT_TRUE(fs::is_empty(root / "config")) << "the folder is left as it was";
+}
+
+// A network file system locks only what is open for writing, which a folder never is.
+int LockOnlyFiles(int fd, int operation) {
+    struct stat status {};
+    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EBADF;
+        return -1;
+    }
+    return flock(fd, operation);
+}
+
+TEST_F(OwnerLockTest, WhereNoFolderLocksAFileBesideTheStoreStandsForIt) {
+    auto first = std::make_unique<OwnerLock>(storeFile(), LockOnlyFiles);
+    ASSERT_EQ(first->Take(), OwnerLock::Taken::Owned);
+    OwnerLock second(storeFile(), LockOnlyFiles);
+    EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere);
+    first.reset();
+    EXPECT_EQ(second.Take(), OwnerLock::Taken::Owned);
 }
 
 TEST_F(OwnerLockTest, NoOneOwnsWhereNoFolderCanBe) {

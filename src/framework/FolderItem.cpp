@@ -138,7 +138,7 @@ static bool IsTemporaryName(std::string_view name, std::string_view targetName) 
 static void TakeModeOf(const FolderItem& replaced, int fd) {
     struct stat status {};
     if (::stat(replaced.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        ::fchmod(fd, status.st_mode & 07777);
+        ::fchmod(fd, status.st_mode & 0777);
 }
 
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {

@@ -57,19 +57,25 @@ class UnaskedAlert : public ChangeOnDisplay {
         return found;
     }
 
+    // The palette, zenity's entry in front with the keyboard, and the next save refused: a FIFO holds the
+    // preference file's place.
+    void startBesideAGtkEntryWithTheSaveRefused(::Window& palette, ::Window& entry) {
+        prepare(LockedColourThree());
+        palette = startShowingEightRows();
+        ASSERT_NE(palette, 0u) << "no palette on screen";
+        entry = startGtkEntry();
+        ASSERT_NE(entry, 0u);
+        ASSERT_TRUE(desktop->activate(entry));
+        fs::remove(preferenceFile());
+        ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
+    }
+
     pid_t gtk = 0;
 };
 
 TEST_F(UnaskedAlert, TheFailedSaveLeavesTheKeyboardWithTheApplicationInFront) {
-    prepare(LockedColourThree());
-    const ::Window palette = startShowingEightRows();
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    const ::Window entry = startGtkEntry();
-    ASSERT_NE(entry, 0u);
-    ASSERT_TRUE(desktop->activate(entry));
-    // The next save is refused: a FIFO holds the preference file's place.
-    fs::remove(preferenceFile());
-    ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
+    ::Window palette = 0, entry = 0;
+    ASSERT_NO_FATAL_FAILURE(startBesideAGtkEntryWithTheSaveRefused(palette, entry));
 
     // A change on the palette, which takes no focus, then back to typing while the save comes due.
     ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
@@ -100,14 +106,8 @@ TEST_F(UnaskedAlert, TheFailedSaveLeavesTheKeyboardWithTheApplicationInFront) {
 // The user closes the palette and the save it makes fails: that alert comes from the user's own act and
 // takes the keyboard at once.
 TEST_F(UnaskedAlert, TheFailedSaveOfTheCloseTheUserAskedForTakesTheKeyboard) {
-    prepare(LockedColourThree());
-    const ::Window palette = startShowingEightRows();
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    const ::Window entry = startGtkEntry();
-    ASSERT_NE(entry, 0u);
-    ASSERT_TRUE(desktop->activate(entry));
-    fs::remove(preferenceFile());
-    ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
+    ::Window palette = 0, entry = 0;
+    ASSERT_NO_FATAL_FAILURE(startBesideAGtkEntryWithTheSaveRefused(palette, entry));
 
     closeBox(palette);
     const ::Window alert = windowBeside(palette);

@@ -10,20 +10,7 @@
 #include "store/StoreQuestions.h"
 
 #include <iostream>
-#include <new>
 #include <optional>
-
-namespace {
-// Why the old file was not used; no value when it was.
-std::optional<FormatError> Migrate(std::optional<BinaryReader>& stream, FPR& palette) {
-    if (!stream) return FormatError{0, "the file cannot be read"};
-    try {
-        return MigratePreviousVersion(*stream, palette);
-    } catch (const std::bad_alloc&) {
-        return FormatError{stream->Position(), "there is not enough memory to read it"};
-    }
-}
-} // namespace
 
 void OfferMigration(FPR& palette, const FolderItem& folder) {
     const FolderItem oldFile = folder.Child(kPreviousVersionFileName);
@@ -40,7 +27,8 @@ void OfferMigration(FPR& palette, const FolderItem& folder) {
     question.CancelButton.Visible = true;
     if (!AskClearingSoon(palette, question)) return;
 
-    const std::optional<FormatError> error = Migrate(stream, palette);
+    const std::optional<FormatError> error =
+        stream ? MigratePreviousVersion(*stream, palette) : FormatError{0, "the file cannot be read"};
     if (!error) return;
     std::cerr << "Quillobanks: " << oldFile.path().string() << " not used, byte " << error->offset << ": "
               << error->reason << '\n';

@@ -4,7 +4,6 @@
 #include "store/PreferenceFormat.h"
 
 #include <cerrno>
-#include <new>
 #include <system_error>
 
 // A name no earlier refused file holds, so that none of them is ever lost.
@@ -22,17 +21,6 @@ static std::optional<FolderItem> MoveAside(const FolderItem& file) {
     return std::nullopt;
 }
 
-// Why `file` was refused; no value when it loaded into `store`.
-static std::optional<std::string> Refusal(BinaryReader& file, PlateStore& store) {
-    try {
-        const std::optional<FormatError> error = DecodePreferences(file, store);
-        if (!error) return std::nullopt;
-        return "byte " + std::to_string(error->offset) + ": " + error->reason;
-    } catch (const std::bad_alloc&) {
-        return "there is not enough memory to read it";
-    }
-}
-
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     FolderItem file = folder.Child(kPreferenceFileName);
     const std::optional<FolderItem> target = file.ThroughLinks();
@@ -41,10 +29,10 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
 
     PreferenceLoad load;
     if (std::optional<BinaryReader> stream = target ? BinaryReader::Open(*target) : std::nullopt) {
-        const std::optional<std::string> refusal = Refusal(*stream, store);
-        load.outcome = refusal ? PreferenceLoad::Outcome::Damaged : PreferenceLoad::Outcome::Loaded;
-        if (!refusal) return load;
-        load.reason = *refusal;
+        const std::optional<FormatError> error = DecodePreferences(*stream, store);
+        load.outcome = error ? PreferenceLoad::Outcome::Damaged : PreferenceLoad::Outcome::Loaded;
+        if (!error) return load;
+        load.reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
     } else {
         load.outcome = PreferenceLoad::Outcome::Unreadable;
         load.error = std::error_code(errno, std::generic_category());

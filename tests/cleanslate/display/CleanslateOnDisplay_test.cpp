@@ -52,8 +52,9 @@ std::optional<long> Property32(Display* display, ::Window window, const char* na
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_CLIENT_LIST", False), 0,
-                           1024, False, XA_WINDOW, &type, &format, &count, &remaining, &data) != Success ||
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024, False, XA_WINDOW, &type,
+                           &format, &count, &remaining, &data) != Success ||
         data == nullptr)
         return 0;
     const auto* clients = reinterpret_cast<const unsigned long*>(data);

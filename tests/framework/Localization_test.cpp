@@ -153,6 +153,7 @@ TEST_F(EnglishCatalogue, HoldsEveryConstant) {
                              "Langues.LMSGCeplateau",
                              "Langues.LMSGRemplacer",
                              "Langues.LMSGremplacercecontenu",
+                             "Langues.LMSGPointInterrogation",
                              "Langues.LMSGAnnuler",
                              "Langues.LMSGCetteCouleur",
                              "Langues.LMSGModifier",

@@ -14,11 +14,11 @@ function(qb_bundle target bundle_name)
   set(resources ${PROJECT_SOURCE_DIR}/resources)
   file(GLOB pictures CONFIGURE_DEPENDS ${resources}/pictures/*.png)
   file(GLOB catalogues CONFIGURE_DEPENDS ${resources}/lang/*.txt)
-  # One help page per language, each named by its language's catalogue.
-  file(GLOB help_pages CONFIGURE_DEPENDS ${resources}/*.html)
+  # One help page per language, each named by its language's catalogue, and their style sheet.
+  file(GLOB help CONFIGURE_DEPENDS ${resources}/*.html ${resources}/*.css)
 
   set(copies)
-  foreach(source IN LISTS pictures catalogues help_pages)
+  foreach(source IN LISTS pictures catalogues help)
     cmake_path(GET source FILENAME name)
     if(source IN_LIST catalogues)
       set(copy ${contents}/Resources/lang/${name})
@@ -37,7 +37,7 @@ function(qb_bundle target bundle_name)
 
   set(installed ${QB_INSTALL_BUNDLES}/${bundle_name}.app/Contents)
   install(TARGETS ${target} RUNTIME DESTINATION ${installed}/MacOS)
-  install(FILES ${pictures} ${help_pages} DESTINATION ${installed}/Resources)
+  install(FILES ${pictures} ${help} DESTINATION ${installed}/Resources)
   install(FILES ${catalogues} DESTINATION ${installed}/Resources/lang)
   # A relative link, so that the installed tree can move (DESTDIR, packages). The program finds its
   # Resources from the link's target.

@@ -16,6 +16,8 @@ void FPR::Layout() {
     Title = Module1::LTITRESuppression();
     Width = 360;
     Height = 104;
+    // Centred, out of the way of the palette, which floats above every window at the default place.
+    Placement = 2;
     MinWidth = 64;
     MinHeight = 64;
     Frame = static_cast<int>(FrameKind::Document);
@@ -64,7 +66,10 @@ void FPR::Event_Open() {
     for (const FolderItem& item : p)
         names.push_back(item.Name());
 
+    // Centred by its first height, it grows about its middle.
+    const int firstHeight = Height;
     Height = ListingHeight(p.size());
+    Top = Top - (Height - firstHeight) / 2;
     // Without a listing the label holds only a sentence, which wraps in its two lines.
     Label1().Multiline = p.empty();
     Label1().Text = ListingText(names);

@@ -78,6 +78,9 @@ std::string LMSGRemplacer() {
 std::string LMSGremplacercecontenu() {
     return GetLocalizedString("Langues.LMSGremplacercecontenu", "Remplacer ce contenu par ", "");
 }
+std::string LMSGPointInterrogation() {
+    return GetLocalizedString("Langues.LMSGPointInterrogation", " ?", "");
+}
 std::string LMSGAnnuler() {
     return GetLocalizedString("Langues.LMSGAnnuler", "Annuler", "");
 }

@@ -30,6 +30,8 @@ std::string LMSGToussesContenus();
 std::string LMSGCeplateau();
 std::string LMSGRemplacer();
 std::string LMSGremplacercecontenu();
+// End of the replace question, after the quoted name: French puts a blank before the question mark.
+std::string LMSGPointInterrogation();
 std::string LMSGAnnuler();
 std::string LMSGCetteCouleur();
 std::string LMSGModifier();

@@ -68,7 +68,8 @@ bool AskLockQuestion(FPR& palette, const std::string& explanation, const std::st
 bool AskReplaceQuestion(FPR& palette, const std::string& currentName, const std::string& newName) {
     MessageDialog question;
     question.Message = Langues::LMSGCeplateau() + "\"" + currentName + "\".";
-    question.Explanation = Langues::LMSGremplacercecontenu() + "\"" + newName + "\" ?";
+    question.Explanation =
+        Langues::LMSGremplacercecontenu() + "\"" + newName + "\"" + Langues::LMSGPointInterrogation();
     question.ActionButton.Caption = Langues::LMSGRemplacer();
     question.CancelButton.Caption = Langues::LMSGAnnuler();
     question.CancelButton.Visible = true;

@@ -377,6 +377,22 @@ TEST_F(CleanerTest, EachItemTakesOneLineAndIsDeletedByItsRealName) {
     EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
 }
 
+// Started while Quillobanks runs, the window must not open under the palette, which floats above it at the
+// default place: it opens centred, however tall its listing made it.
+class CentredWindow : public CleanerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CentredWindow, OpensInTheMiddleOfTheScreen) {
+    std::vector<Entry> entries;
+    for (int i = 1; i <= GetParam(); ++i)
+        entries.push_back({"Quillobanks" + std::to_string(i)});
+    h.platform().screen = {0, 24, 1280, 1000};
+    FPR& w = Start(entries);
+    EXPECT_NEAR(w.Left + w.Width / 2, 640, 1);
+    EXPECT_NEAR(w.Top + w.Height / 2, 24 + 500, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemsFound, CentredWindow, ::testing::Values(0, 4, 12));
+
 TEST_F(CleanerTest, CancelQuitsAndDeletesNothing) {
     FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}});
     h.clickOn(w.PushButton2());

@@ -153,6 +153,7 @@ TEST_F(EnglishCatalogue, HoldsEveryConstant) {
                              "Langues.LMSGCeplateau",
                              "Langues.LMSGRemplacer",
                              "Langues.LMSGremplacercecontenu",
+                             "Langues.LMSGPointInterrogation",
                              "Langues.LMSGAnnuler",
                              "Langues.LMSGCetteCouleur",
                              "Langues.LMSGModifier",
@@ -215,7 +216,6 @@ TEST_F(EnglishCatalogue, KeepsTheBlanksAndLineBreaksThatMatter) {
     for (const char* name :
          {"Langues.LHRectangleCouleurenCours", "Langues.LHCanvasMiniA", "Langues.LHCanvasMiniAE"})
         EXPECT_TRUE(english.lookup(name, "").ends_with('\r')) << name;
-    EXPECT_EQ(english.lookup("Langues.LAideaQuillobankshtml", ""), "AideaQuillobank.html");
 }
 
 } // namespace

@@ -18,7 +18,9 @@ for program in quillobanks Cleanslate; do
   [ -x "$contents/MacOS/$program" ] || fail "no executable $contents/MacOS/$program"
   pictures=$(find "$contents/Resources" -maxdepth 1 -name '*.png' | wc -l)
   [ "$pictures" -eq 14 ] || fail "$pictures pictures in $contents/Resources, not 14"
-  for file in "MiniB 2.png" AideaQuillobank.html lang/en.txt; do
+  # The French help page, the page the English catalogue names and their style sheet.
+  english_help=$(sed -n 's/^Langues.LAideaQuillobankshtml=//p' "$contents/Resources/lang/en.txt")
+  for file in "MiniB 2.png" AideaQuillobank.html "$english_help" help.css lang/en.txt; do
     [ -f "$contents/Resources/$file" ] || fail "no $file in $contents/Resources"
   done
   # The program finds its Resources from its executable's real place.

@@ -1,9 +1,14 @@
 #include "OpenPalette.h"
 
+#include "framework/Localization.h"
 #include "interaction/HelpFile.h"
+#include "support/EnglishBundle.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -66,6 +71,35 @@ TEST_F(HelpFileTest, APressOnTheHelpLabelOpensTheHelpFile) {
     ASSERT_EQ(harness.platform().documents.size(), 1u);
     EXPECT_EQ(fs::path(harness.platform().documents[0]), file);
     EXPECT_TRUE(harness.platform().alerts.empty());
+}
+
+// The language a page declares on its <html> element.
+std::string DeclaredLanguage(const fs::path& page) {
+    std::stringstream text;
+    text << std::ifstream(page).rdbuf();
+    const std::string html = text.str();
+    const std::regex declared(R"re(<html[^>]*\slang="([^"]*)")re");
+    std::smatch found;
+    return std::regex_search(html, found, declared) ? found[1].str() : "";
+}
+
+// An English user's Help opens the English page, a French user's the French one.
+TEST_F(HelpFileTest, APressOpensThePageInTheUsersLanguage) {
+    const char* source = std::getenv("QB_SOURCE_DIR");
+    if (source == nullptr) GTEST_SKIP() << "QB_SOURCE_DIR is not set";
+    if (!english_bundle::Inside()) {
+        EXPECT_TRUE(english_bundle::RunCurrentTest(source));
+    }
+    const fs::path resources = root_ / "cwd" / "quillobanks.app" / "Contents" / "Resources";
+    fs::create_directories(resources);
+    for (const auto& item : fs::directory_iterator(fs::path(source) / "resources"))
+        if (item.path().extension() == ".html")
+            fs::copy_file(item.path(), resources / item.path().filename());
+
+    FPR& w = open(ColourThreeStore());
+    harness.clickOn(w.LabelAide());
+    ASSERT_EQ(harness.platform().documents.size(), 1u);
+    EXPECT_EQ(DeclaredLanguage(harness.platform().documents[0]), RunningLanguage());
 }
 
 TEST_F(HelpFileTest, AHelpFileTheSystemCannotOpenIsToldInWordsThatFitAndChangesNothingElse) {

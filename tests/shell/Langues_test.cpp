@@ -1,6 +1,7 @@
 #include "framework/Localization.h"
 #include "shell/Langues.h"
 #include "shell/MakerAddresses.h"
+#include "support/EnglishBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ const Constant constants[] = {
     {"LMSGCeplateau", Langues::LMSGCeplateau},
     {"LMSGRemplacer", Langues::LMSGRemplacer},
     {"LMSGremplacercecontenu", Langues::LMSGremplacercecontenu},
+    {"LMSGPointInterrogation", Langues::LMSGPointInterrogation},
     {"LMSGAnnuler", Langues::LMSGAnnuler},
     {"LMSGCetteCouleur", Langues::LMSGCetteCouleur},
     {"LMSGModifier", Langues::LMSGModifier},
@@ -163,47 +165,21 @@ TEST(Texts, NoneSendsTheUserToADock) {
 }
 
 // A copy of this test program laid out as a bundle finds the English catalogue, as the program does.
-class EnglishBundle : public testing::Test {
-  protected:
-    void TearDown() override { fs::remove_all(bundle); }
-
-    fs::path bundle =
-        fs::read_symlink("/proc/self/exe").parent_path() / ("langues-" + std::to_string(getpid()) + ".app");
-};
-
-TEST_F(EnglishBundle, EveryConstantAnswersWithItsEnglishText) {
+TEST(EnglishBundle, EveryConstantAnswersWithItsEnglishText) {
     const fs::path catalogue = sourceRoot / "resources" / "lang" / "en.txt";
-    if (std::getenv("QB_LANGUES_IN_BUNDLE") != nullptr) {
-        const auto english = Catalogue::load(catalogue.parent_path(), "en");
-        for (const auto& c : constants) {
-            const std::string qualified = std::string("Langues.") + c.name;
-            if (english.holds(qualified))
-                EXPECT_EQ(c.read(), english.lookup(qualified, "")) << qualified;
-            else
-                EXPECT_STREQ(c.name, "LSITE") << "no English text for " << qualified;
-        }
-        bundle.clear();
+    if (!english_bundle::Inside()) {
+        if (!fs::exists(catalogue)) GTEST_SKIP() << "no English catalogue";
+        EXPECT_TRUE(english_bundle::RunCurrentTest(sourceRoot));
         return;
     }
-    if (!fs::exists(catalogue)) GTEST_SKIP() << "no English catalogue";
-
-    const fs::path executable = bundle / "Contents" / "MacOS" / "test_shell";
-    fs::create_directories(executable.parent_path());
-    fs::create_directories(bundle / "Contents" / "Resources" / "lang");
-    fs::copy_file(catalogue, bundle / "Contents" / "Resources" / "lang" / "en.txt");
-    std::error_code linked;
-    fs::create_hard_link(fs::read_symlink("/proc/self/exe"), executable, linked);
-    if (linked) fs::copy_file(fs::read_symlink("/proc/self/exe"), executable);
-
-    const fs::path log = bundle / "run.log";
-    const std::string command =
-        "env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 QB_LANGUES_IN_BUNDLE=1 '" + executable.string() +
-        "' --gtest_filter=" + testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-        ".* > '" + log.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::stringstream output;
-    output << std::ifstream(log).rdbuf();
-    EXPECT_EQ(status, 0) << output.str();
+    const auto english = Catalogue::load(catalogue.parent_path(), "en");
+    for (const auto& c : constants) {
+        const std::string qualified = std::string("Langues.") + c.name;
+        if (english.holds(qualified))
+            EXPECT_EQ(c.read(), english.lookup(qualified, "")) << qualified;
+        else
+            EXPECT_STREQ(c.name, "LSITE") << "no English text for " << qualified;
+    }
 }
 
 } // namespace

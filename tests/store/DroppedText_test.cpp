@@ -1,5 +1,6 @@
 #include "interaction/OpenPalette.h"
 #include "shell/Langues.h"
+#include "support/EnglishBundle.h"
 #include "support/Questions.h"
 
 #include <algorithm>
@@ -91,6 +92,22 @@ TEST_F(DroppedText, ADragWithoutTextChangesNothing) {
     harness.wait(5);
     EXPECT_EQ(w.nom[kRecord + 1], "");
     EXPECT_TRUE(harness.platform().scripts.empty());
+}
+
+// English puts no blank before the question mark that French puts there.
+TEST_F(DroppedText, InEnglishTheReplaceQuestionHasNoBlankBeforeItsQuestionMark) {
+    if (!english_bundle::Inside()) {
+        const char* source = std::getenv("QB_SOURCE_DIR");
+        if (source == nullptr) GTEST_SKIP() << "QB_SOURCE_DIR is not set";
+        EXPECT_TRUE(english_bundle::RunCurrentTest(source));
+        return;
+    }
+    FPR& w = openPalette();
+    harness.answer([](const DialogRequest&) { return DialogAnswer::Cancel; });
+    drop(w, 2, "Address");
+    harness.wait(1);
+    ASSERT_EQ(harness.platform().dialogs.size(), 1u);
+    EXPECT_EQ(harness.platform().dialogs[0].explanation, "Replace this content with \"Address\"?");
 }
 
 // A plate counts as holding something by its name or its text; the question quotes both names.

@@ -46,6 +46,29 @@ std::optional<long> Property32(Display* display, ::Window window, const char* na
     return found;
 }
 
+// Under a window manager the program's windows are the ones it lists as its clients.
+::Window ManagedWindowOf(Display* display, pid_t pid) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024, False, XA_WINDOW, &type,
+                           &format, &count, &remaining, &data) != Success ||
+        data == nullptr)
+        return 0;
+    const auto* clients = reinterpret_cast<const unsigned long*>(data);
+    ::Window found = 0;
+    for (unsigned long i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, clients[i], &attributes) && attributes.map_state == IsViewable &&
+            Property32(display, clients[i], "_NET_WM_PID") == pid)
+            found = clients[i];
+    }
+    XFree(data);
+    return found;
+}
+
 int HeightOf(Display* display, ::Window window) {
     XWindowAttributes attributes{};
     return XGetWindowAttributes(display, window, &attributes) ? attributes.height : -1;
@@ -137,6 +160,35 @@ TEST_F(CleanslateOnDisplay, DeletesExactlyTheListedItemsThenQuits) {
     child = 0;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(Left(), unrelated);
+}
+
+// Started while Quillobanks runs, the window must not open under the palette, which floats above every
+// window at the default place.
+TEST_F(CleanslateOnDisplay, OpensCentredOnTheScreen) {
+    server.emplace(x11test::PrivateXServer::WindowManager::Openbox);
+    if (server->name().empty()) GTEST_SKIP() << "no Xvfb with openbox here";
+    display = XOpenDisplay(server->name().c_str());
+    ASSERT_NE(display, nullptr);
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    ASSERT_TRUE(x11test::Desktop(display).waitForWindowManager());
+    Launch(server->name());
+
+    ::Window window = 0;
+    ASSERT_TRUE(x11test::waitUntil([&] { return (window = ManagedWindowOf(display, child)) != 0; }, 20s));
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    int left = 0, top = 0;
+    XWindowAttributes attributes{};
+    const auto centred = [&] {
+        ::Window unused = 0;
+        XGetWindowAttributes(display, window, &attributes);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &left, &top, &unused);
+        return std::abs(left + attributes.width / 2 - screenWidth / 2) <= 1 &&
+               std::abs(top + attributes.height / 2 - screenHeight / 2) <= 1;
+    };
+    EXPECT_TRUE(x11test::waitUntil(centred, 10s))
+        << attributes.width << "x" << attributes.height << " at " << left << "," << top << " on a screen of "
+        << screenWidth << "x" << screenHeight;
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "store/PreferenceFile.h"
 
 #include <fstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,12 +24,10 @@ class SaveFailures : public ShellProgram {
     void breakTheFolder() { setenv("XDG_CONFIG_HOME", (prefs / "not a folder").c_str(), 1); }
     void mendTheFolder() { setenv("XDG_CONFIG_HOME", prefs.c_str(), 1); }
     bool saved() { return std::filesystem::exists(prefs / kPreferenceFileName); }
-    // Every save puts a new file in place.
-    ino_t fileIdentity() {
-        struct stat status {};
-        stat((prefs / kPreferenceFileName).c_str(), &status);
-        return status.st_ino;
-    }
+    // Every save puts a new file in place: a second name kept for the file on disk now tells whether it was
+    // replaced since.
+    void witnessTheFile() { std::filesystem::create_hard_link(prefs / kPreferenceFileName, prefs / "witness"); }
+    bool savedAgain() { return !std::filesystem::equivalent(prefs / kPreferenceFileName, prefs / "witness"); }
 
     void changeSomething() {
         h().clickOn(palette().CanvasCadenas());
@@ -57,9 +54,9 @@ TEST_F(SaveFailures, BackgroundSavesTellTheFirstFailureOnlyUntilASaveSucceeds) {
     changeSomething();
     EXPECT_TRUE(saved());
     EXPECT_EQ(alerts().size(), 1u);
-    const ino_t written = fileIdentity();
+    witnessTheFile();
     h().wait(kTenMinutes);
-    EXPECT_EQ(fileIdentity(), written) << "written again with nothing changed";
+    EXPECT_FALSE(savedAgain()) << "written again with nothing changed";
 
     breakTheFolder();
     changeSomething();
@@ -77,9 +74,9 @@ TEST_F(SaveFailures, AFailedSaveIsMadeAgainOnceItCanBeWithoutTellingItAgain) {
     h().wait(kLongestRetry);
     EXPECT_TRUE(saved()) << "not made again";
     EXPECT_EQ(alerts().size(), 1u);
-    const ino_t written = fileIdentity();
+    witnessTheFile();
     h().wait(kTenMinutes);
-    EXPECT_EQ(fileIdentity(), written) << "still made again once on disk";
+    EXPECT_FALSE(savedAgain()) << "still made again once on disk";
 }
 
 // The store is saved again and again while it cannot be: a reason other than the one told is told too,

@@ -38,6 +38,18 @@ class FullDisk : public ChangeOnDisplay {
         std::fclose(filler);
     }
 
+    // The folder is full before the program starts: it reads its file, and every save fails. Then the change:
+    // the palette, and beside it the alert that told the failed save.
+    void changeOnAFullDisk(::Window& palette, ::Window& alert) {
+        prepare(LockedColourThree());
+        fill();
+        palette = startShowingEightRows();
+        ASSERT_NE(palette, 0u) << "no palette on screen";
+        ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
+        alert = windowBeside(palette);
+        ASSERT_NE(alert, 0u) << "the failed save was not told";
+    }
+
     bool alertGone(::Window palette) const {
         return x11test::waitUntil([&] {
             const std::vector<::Window> shown = shownWindowsOf(program);
@@ -50,14 +62,8 @@ class FullDisk : public ChangeOnDisplay {
 
 TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     const std::string before = Stored(LockedColourThree());
-    // The folder is full before the program starts: it reads its file, and every save fails.
-    prepare(LockedColourThree());
-    fill();
-    const ::Window palette = startShowingEightRows();
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
-    const ::Window first = windowBeside(palette);
-    ASSERT_NE(first, 0u) << "the failed save was not told";
+    ::Window palette = 0, first = 0;
+    ASSERT_NO_FATAL_FAILURE(changeOnAFullDisk(palette, first));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
     closeBox(first);
@@ -81,13 +87,8 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
 
 // Nothing more from the user after the alert: a program killed once the space is back loses nothing.
 TEST_F(FullDisk, SavesTheChangeUntoldOnceSpaceIsFreed) {
-    prepare(LockedColourThree());
-    fill();
-    const ::Window palette = startShowingEightRows();
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
-    const ::Window alert = windowBeside(palette);
-    ASSERT_NE(alert, 0u) << "the failed save was not told";
+    ::Window palette = 0, alert = 0;
+    ASSERT_NO_FATAL_FAILURE(changeOnAFullDisk(palette, alert));
     closeBox(alert);
     ASSERT_TRUE(alertGone(palette));
 

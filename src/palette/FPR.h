@@ -81,9 +81,9 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     std::int32_t Untitled1 = 0;        // never used
     // Writes the store soon after each change; its timer is not one of the form's.
     DeferredSave enregistrementdiffere{*this, [this] { return Momentpourenregistrer(); },
-                                       [this] { Sauvegarderenfond(); }};
-    // A background save failed and the user was told; the next save that succeeds clears it.
-    bool echecsignale = false;
+                                       [this] { return Sauvegarderenfond(); }};
+    // The failure of a background save the user was last told of, as told; a save that succeeds clears it.
+    std::string echecsignale;
 
     // ---- Form ----
     void Layout() override;
@@ -179,7 +179,7 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     void Contenumodifie();
     bool Momentpourenregistrer() const;
     PlateStore Contenuaenregistrer() const;
-    void Sauvegarderenfond();
+    bool Sauvegarderenfond();
     void Chargercontenu();
     void preparerFedition();
     void ClicksurrectangleT();

@@ -96,15 +96,18 @@ PlateStore FPR::Contenuaenregistrer() const {
     return store;
 }
 
-// Told once, until a save succeeds again; the next change tries again, so a failing disk is not hammered.
-void FPR::Sauvegarderenfond() {
+// The same failure is told once, until a save succeeds again: the save is made again and again while it
+// fails, and the user has nothing to add. A failure told in other words has another cause, which the user
+// may mend in another way.
+bool FPR::Sauvegarderenfond() {
     const std::optional<std::string> failure = Save(Contenuaenregistrer());
     if (!failure) {
-        echecsignale = false;
-        return;
+        echecsignale.clear();
+        return true;
     }
-    if (echecsignale) return;
-    echecsignale = true;
+    if (*failure == echecsignale) return false;
+    echecsignale = *failure;
     TellUnasked(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});
+    return false;
 }

@@ -1,5 +1,5 @@
 // On a full disk the user is told that the save failed, once while working and again when closing, and the
-// file keeps what it held.
+// file keeps what it held; once space is freed the change reaches the disk by itself.
 #include "ChangeOnDisplay.h"
 
 #include <cerrno>
@@ -38,6 +38,18 @@ class FullDisk : public ChangeOnDisplay {
         std::fclose(filler);
     }
 
+    // The folder is full before the program starts: it reads its file, and every save fails. Then the change:
+    // the palette, and beside it the alert that told the failed save.
+    void changeOnAFullDisk(::Window& palette, ::Window& alert) {
+        prepare(LockedColourThree());
+        fill();
+        palette = startShowingEightRows();
+        ASSERT_NE(palette, 0u) << "no palette on screen";
+        ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
+        alert = windowBeside(palette);
+        ASSERT_NE(alert, 0u) << "the failed save was not told";
+    }
+
     bool alertGone(::Window palette) const {
         return x11test::waitUntil([&] {
             const std::vector<::Window> shown = shownWindowsOf(program);
@@ -50,14 +62,8 @@ class FullDisk : public ChangeOnDisplay {
 
 TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     const std::string before = Stored(LockedColourThree());
-    // The folder is full before the program starts: it reads its file, and every save fails.
-    prepare(LockedColourThree());
-    fill();
-    const ::Window palette = startShowingEightRows();
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
-    const ::Window first = windowBeside(palette);
-    ASSERT_NE(first, 0u) << "the failed save was not told";
+    ::Window palette = 0, first = 0;
+    ASSERT_NO_FATAL_FAILURE(changeOnAFullDisk(palette, first));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
     closeBox(first);
@@ -77,6 +83,26 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
     EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
+}
+
+// Nothing more from the user after the alert: a program killed once the space is back loses nothing.
+TEST_F(FullDisk, SavesTheChangeUntoldOnceSpaceIsFreed) {
+    ::Window palette = 0, alert = 0;
+    ASSERT_NO_FATAL_FAILURE(changeOnAFullDisk(palette, alert));
+    closeBox(alert);
+    ASSERT_TRUE(alertGone(palette));
+
+    std::filesystem::remove(root / "config/filler");
+    const std::string changed = Stored(unlockedOnColourFive());
+    // Well beyond the longest pause between two tries.
+    EXPECT_TRUE(x11test::waitUntil([&] { return SameBytes(ReadFile(preferenceFile()), changed); }, 60s))
+        << "the change is not on disk";
+    EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{palette}) << "told again";
+    kill(program, SIGKILL);
+    const std::optional<int> status = waitForExit();
+    ASSERT_TRUE(status.has_value());
+    ASSERT_TRUE(WIFSIGNALED(*status));
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), changed));
 }
 
 } // namespace

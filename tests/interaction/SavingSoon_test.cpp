@@ -216,6 +216,28 @@ TEST_F(SavingSoon, NothingIsWrittenDuringADragAndThePendingChangeFollowsIt) {
     EXPECT_EQ(onDisk(), Stored(w));
 }
 
+// A save that failed is made again on its own, but not while a drag holds the store's places.
+TEST_F(SavingSoon, ASaveMadeAgainWaitsForTheDragToEnd) {
+    FPR& w = openAtRest(ColourThreeStore());
+    const std::filesystem::path file = FolderItem::PreferencesFolder().Child(kPreferenceFileName).path();
+    // What does not read as a preference file is never written over.
+    std::ofstream(file) << "not a preference file";
+    harness.clickOn(*w.rectanglecouleur[1]);
+    harness.wait(kDelay + kSlack);
+    ASSERT_EQ(harness.platform().alerts.size(), 1u) << "the save did not fail";
+
+    std::filesystem::remove(file);
+    dragPlateAtOnce(w, 2, 3);
+    harness.wait(10 * DeferredSave::kLongestRetryMs);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written during the drag";
+
+    harness.moveTo(w, kPlateX, plateY(2));
+    harness.release();
+    harness.wait(kDelay + kSlack);
+    EXPECT_TRUE(onDisk() == Stored(w)) << "not made again after the drag";
+    EXPECT_EQ(w.couleurencours, 1);
+}
+
 // A modal question runs its own loop, in which no timer of the program fires: a change made right before
 // it is on disk while it is up, however long the user takes to answer.
 class ChangeThenQuestion : public SavingSoon, public testing::WithParamInterface<Change> {};

@@ -1,4 +1,5 @@
-// A save that fails is told to the user, once, with its reason; nothing is told to a session that ends.
+// A save that fails is told to the user, once for each cause, with its reason, and made again until it
+// succeeds; nothing is told to a session that ends.
 #include "ShellProgram.h"
 
 #include "shell/Langues.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kDelay = DeferredSave::kDelayMs;
+constexpr int kLongestRetry = DeferredSave::kLongestRetryMs;
+constexpr int kTenMinutes = 600000;
 
 class SaveFailures : public ShellProgram {
   protected:
@@ -21,6 +24,10 @@ class SaveFailures : public ShellProgram {
     void breakTheFolder() { setenv("XDG_CONFIG_HOME", (prefs / "not a folder").c_str(), 1); }
     void mendTheFolder() { setenv("XDG_CONFIG_HOME", prefs.c_str(), 1); }
     bool saved() { return std::filesystem::exists(prefs / kPreferenceFileName); }
+    // Every save puts a new file in place: a second name kept for the file on disk now tells whether it was
+    // replaced since.
+    void witnessTheFile() { std::filesystem::create_hard_link(prefs / kPreferenceFileName, prefs / "witness"); }
+    bool savedAgain() { return !std::filesystem::equivalent(prefs / kPreferenceFileName, prefs / "witness"); }
 
     void changeSomething() {
         h().clickOn(palette().CanvasCadenas());
@@ -47,18 +54,50 @@ TEST_F(SaveFailures, BackgroundSavesTellTheFirstFailureOnlyUntilASaveSucceeds) {
     changeSomething();
     EXPECT_TRUE(saved());
     EXPECT_EQ(alerts().size(), 1u);
+    witnessTheFile();
+    h().wait(kTenMinutes);
+    EXPECT_FALSE(savedAgain()) << "written again with nothing changed";
 
     breakTheFolder();
     changeSomething();
     EXPECT_EQ(alerts().size(), 2u);
 }
 
-TEST_F(SaveFailures, AFailedSaveIsNotTriedAgainWithoutAChange) {
+TEST_F(SaveFailures, AFailedSaveIsMadeAgainOnceItCanBeWithoutTellingItAgain) {
     breakTheFolder();
     changeSomething();
+    ASSERT_EQ(alerts().size(), 1u);
+    h().wait(kTenMinutes);
+    EXPECT_EQ(alerts().size(), 1u) << "the same failure told again";
+
     mendTheFolder();
-    h().wait(600000);
-    EXPECT_FALSE(saved());
+    h().wait(kLongestRetry);
+    EXPECT_TRUE(saved()) << "not made again";
+    EXPECT_EQ(alerts().size(), 1u);
+    witnessTheFile();
+    h().wait(kTenMinutes);
+    EXPECT_FALSE(savedAgain()) << "still made again once on disk";
+}
+
+// The store is saved again and again while it cannot be: a reason other than the one told is told too,
+// once.
+TEST_F(SaveFailures, AnotherCauseIsToldOnceWhileTheSaveIsMadeAgain) {
+    breakTheFolder();
+    changeSomething();
+    ASSERT_EQ(alerts().size(), 1u);
+
+    mendTheFolder();
+    std::filesystem::create_directory(prefs / kPreferenceFileName);
+    h().wait(kLongestRetry);
+    ASSERT_EQ(alerts().size(), 2u);
+    EXPECT_EQ(alerts()[1], Langues::LMSGElementIllisibleEnPlace());
+    h().wait(kTenMinutes);
+    EXPECT_EQ(alerts().size(), 2u);
+
+    std::filesystem::remove(prefs / kPreferenceFileName);
+    h().wait(kLongestRetry);
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(alerts().size(), 2u);
 }
 
 struct Close {

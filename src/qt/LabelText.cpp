@@ -1,11 +1,16 @@
 #include "LabelText.h"
 
+#include "FullLine.h"
+#include "LineBeginning.h"
 #include "LineBreaks.h"
 #include "Styling.h"
 #include "framework/Label.h"
 
 #include <QFontMetrics>
 #include <QStringList>
+
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -28,12 +33,19 @@ int alignment(const Label& label) {
     }
 }
 
-QString endedWithEllipses(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, width);
-    return lines.join(QLatin1Char('\n'));
+QString endedWithEllipsis(std::string_view line, const QFontMetrics& metrics, int width) {
+    const LineBeginning beginning = lineBeginning(line, width);
+    const QString shown = beginning.cut ? beginning.text + QChar(0x2026) : beginning.text;
+    return metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
+// A single-line label: its lines each from its beginning, within its width.
+void setLines(LabelText& drawn, const std::vector<std::string_view>& lines, int width) {
+    const QFontMetrics metrics(drawn.font);
+    QStringList shown;
+    for (const std::string_view line : lines)
+        shown << endedWithEllipsis(line, metrics, width);
+    drawn.text = shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -42,12 +54,18 @@ LabelText labelText(const Label& label, const QFont& defaultFont) {
     LabelText drawn;
     drawn.font = fontOf(label, defaultFont);
     drawn.flags = Qt::AlignTop | alignment(label);
-    const QString text = toQtText(label.Text);
     if (label.Multiline) {
         drawn.flags |= Qt::TextWordWrap;
-        drawn.text = text;
-    } else {
-        drawn.text = endedWithEllipses(text, drawn.font, label.Width);
+        drawn.text = toQtText(label.Text);
+        return drawn;
     }
+    const std::vector<std::string_view> lines = linesOf(label.Text.get());
+    const bool oneLineHigh = lines.size() == 1 && label.Height < 2 * fullLine(drawn.font).height();
+    if (oneLineHigh) drawn.font = fittedFont(drawn.font, label.Height);
+    const FullLine line = fullLine(drawn.font);
+    // Qt sets the first line's ascent, not its accents, at the top of the rectangle it is given.
+    drawn.top = line.ascent - QFontMetrics(drawn.font).ascent();
+    if (oneLineHigh) drawn.top += (label.Height - line.height()) / 2;
+    setLines(drawn, lines, label.Width);
     return drawn;
 }

@@ -54,18 +54,17 @@ LabelText labelText(const Label& label, const QFont& defaultFont) {
     LabelText drawn;
     drawn.font = fontOf(label, defaultFont);
     drawn.flags = Qt::AlignTop | alignment(label);
-    if (label.Multiline) {
-        drawn.flags |= Qt::TextWordWrap;
-        drawn.text = toQtText(label.Text);
-        return drawn;
-    }
-    const std::vector<std::string_view> lines = linesOf(label.Text.get());
-    const bool oneLineHigh = lines.size() == 1 && label.Height < 2 * fullLine(drawn.font).height();
+    const bool oneLineHigh = label.Height < 2 * fullLine(drawn.font).height();
     if (oneLineHigh) drawn.font = fittedFont(drawn.font, label.Height);
     const FullLine line = fullLine(drawn.font);
     // Qt sets the first line's ascent, not its accents, at the top of the rectangle it is given.
     drawn.top = line.ascent - QFontMetrics(drawn.font).ascent();
     if (oneLineHigh) drawn.top += (label.Height - line.height()) / 2;
-    setLines(drawn, lines, label.Width);
+    if (label.Multiline) {
+        drawn.flags |= Qt::TextWordWrap;
+        drawn.text = toQtText(label.Text);
+    } else {
+        setLines(drawn, linesOf(label.Text.get()), label.Width);
+    }
     return drawn;
 }

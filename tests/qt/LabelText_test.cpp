@@ -115,24 +115,29 @@ QFont inPixels(int size) {
 TEST_F(LabelTextTest, AOneLineLabelShowsAccentsOfCapitalsAndDescendersWhole) {
     struct Case {
         const char* text;
-        int textSize;
-        QFont defaultFont;
-        // Where the default font is too large: the line is made no smaller than it must.
+        int textSize = 0;
+        QFont defaultFont = QApplication::font();
+        int height = 20;
+        bool multiline = false;
+        // Where the font is too large for the label: the line is made no smaller than it must.
         int leastInkRows = 0;
     };
     const Case cases[] = {
-        {"\xC3\x89\xC3\x88\xC3\x80\xC3\x94 \xC3\x87 \xC3\x82ge \xC3\x91", 0, QApplication::font()},
-        {"\xC3\x85gjpqy \xC3\x89t\xC3\xA9", 0, QApplication::font()},
+        {.text = "\xC3\x89\xC3\x88\xC3\x80\xC3\x94 \xC3\x87 \xC3\x82ge \xC3\x91"},
+        {.text = "\xC3\x85gjpqy \xC3\x89t\xC3\xA9"},
         // A one-character plate's large letter.
-        {"\xC3\x89", 16, QApplication::font()},
-        {"g", 16, QApplication::font()},
-        // A default font too large for the row.
-        {"\xC3\x85\xC3\x89\xC3\x91 gjpqy", 0, inPixels(26), 18},
+        {.text = "\xC3\x89", .textSize = 16},
+        {.text = "g", .textSize = 16},
+        {.text = "\xC3\x85\xC3\x89\xC3\x91 gjpqy", .defaultFont = inPixels(26), .leastInkRows = 18},
+        // A multi-line label one line high, as the About window's addresses.
+        {.text = "\xC3\x85gjpqy", .textSize = 12, .height = 14, .multiline = true, .leastInkRows = 12},
     };
     label.TextAlign = Label::AlignCenter;
     for (const Case& c : cases) {
         label.Text = c.text;
         label.TextSize = c.textSize;
+        label.Height = c.height;
+        label.Multiline = c.multiline;
         const auto shown = inkRows(painted(label, c.defaultFont));
         const auto whole = inkRows(unclipped(label, c.defaultFont));
         ASSERT_TRUE(shown && whole) << c.text;

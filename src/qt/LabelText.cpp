@@ -10,7 +10,6 @@
 #include <QStringList>
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -39,12 +38,14 @@ QString endedWithEllipsis(std::string_view line, const QFontMetrics& metrics, in
     return metrics.elidedText(shown, Qt::ElideRight, width);
 }
 
-// A single-line label: its lines each from its beginning, within its width.
-void setLines(LabelText& drawn, const std::vector<std::string_view>& lines, int width) {
+// A single-line label: its lines each from its beginning, within its width. No more of the text is read
+// than the lines that its height holds can show, each with its line break.
+void setLines(LabelText& drawn, std::string_view text, const Label& label) {
     const QFontMetrics metrics(drawn.font);
+    const std::size_t linesHeld = label.Height / metrics.lineSpacing() + 1;
     QStringList shown;
-    for (const std::string_view line : lines)
-        shown << endedWithEllipsis(line, metrics, width);
+    for (const std::string_view line : linesOf(text.substr(0, linesHeld * (lineBytesRead(label.Width) + 2))))
+        shown << endedWithEllipsis(line, metrics, label.Width);
     drawn.text = shown.join(QLatin1Char('\n'));
 }
 
@@ -64,7 +65,7 @@ LabelText labelText(const Label& label, const QFont& defaultFont) {
         drawn.flags |= Qt::TextWordWrap;
         drawn.text = toQtText(label.Text);
     } else {
-        setLines(drawn, linesOf(label.Text.get()), label.Width);
+        setLines(drawn, label.Text.get(), label);
     }
     return drawn;
 }

@@ -12,11 +12,15 @@ qsizetype unitsShown(int width) {
 }
 } // namespace
 
+// A UTF-8 sequence takes at most four bytes and gives at least one UTF-16 unit, so these bytes hold more
+// whole characters than the units kept, whatever sequence their end breaks.
+std::size_t lineBytesRead(int width) {
+    return 4 * static_cast<std::size_t>(unitsShown(width) + 1);
+}
+
 LineBeginning lineBeginning(std::string_view line, int width) {
     const qsizetype units = unitsShown(width);
-    // A UTF-8 sequence takes at most four bytes and gives at least one UTF-16 unit, so these bytes hold
-    // more whole characters than the units kept, whatever sequence their end breaks.
-    const std::size_t bytes = std::min(line.size(), 4 * static_cast<std::size_t>(units + 1));
+    const std::size_t bytes = std::min(line.size(), lineBytesRead(width));
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(bytes));
     if (bytes == line.size() && text.size() <= units) return {text, false};
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 
 // The beginning of one line of a label's text (UTF-8, without line breaks) that holds all a label of
@@ -14,3 +15,6 @@ struct LineBeginning {
 };
 
 LineBeginning lineBeginning(std::string_view line, int width);
+
+// The most bytes of a line that lineBeginning reads.
+std::size_t lineBytesRead(int width);

@@ -146,8 +146,9 @@ TEST_F(LabelTextTest, AOneLineLabelShowsAccentsOfCapitalsAndDescendersWhole) {
     }
 }
 
+// Only what the label's lines can show is read: the line after a huge one lies beyond it.
 TEST_F(LabelTextTest, AHugeLineIsElidedFromItsBeginning) {
-    label.Text = "Nom " + std::string(16 << 20, 'x');
+    label.Text = "Nom " + std::string(16 << 20, 'x') + "\rFin";
     const QStringList lines = shownLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nom xx"))) << lines[0].left(40).toStdString();

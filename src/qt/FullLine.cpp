@@ -6,7 +6,8 @@
 #include <algorithm>
 
 namespace {
-// The tallest capitals and the deepest letters of the languages the program is written in.
+// Capitals with the tallest accents and the letters that reach lowest, of the Latin alphabets that names
+// are written in.
 const QString tallestAndDeepest = QStringLiteral("\u00C2\u00C5\u00C9\u00D1\u00D6\u0158\u00C7gjpqy");
 } // namespace
 

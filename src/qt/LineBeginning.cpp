@@ -8,7 +8,7 @@ namespace {
 // No font shows more than about one character a pixel; a character takes up to four UTF-16 units with
 // its marks.
 qsizetype unitsShown(int width) {
-    return 4 * static_cast<qsizetype>(std::max(width, 1));
+    return 4 * static_cast<qsizetype>(width);
 }
 } // namespace
 

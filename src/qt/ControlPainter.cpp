@@ -49,7 +49,7 @@ void paintLabel(QPainter& p, const Label& l, const QWidget& widget) {
     const LabelText drawn = labelText(l, widget.font());
     p.setFont(drawn.font);
     p.setPen(qtColor(l.TextColor));
-    p.drawText(qtRect(l), drawn.flags, drawn.text);
+    p.drawText(qtRect(l).translated(0, drawn.top), drawn.flags, drawn.text);
 }
 
 void paintLine(QPainter& p, const Line& l) {

@@ -1,11 +1,15 @@
 #include "LabelText.h"
 
+#include "FullLine.h"
+#include "LineBeginning.h"
 #include "LineBreaks.h"
 #include "Styling.h"
 #include "framework/Label.h"
 
 #include <QFontMetrics>
 #include <QStringList>
+
+#include <string_view>
 
 namespace {
 
@@ -28,12 +32,21 @@ int alignment(const Label& label) {
     }
 }
 
-QString endedWithEllipses(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideRight, width);
-    return lines.join(QLatin1Char('\n'));
+QString endedWithEllipsis(std::string_view line, const QFontMetrics& metrics, int width) {
+    const LineBeginning beginning = lineBeginning(line, width);
+    const QString shown = beginning.cut ? beginning.text + QChar(0x2026) : beginning.text;
+    return metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
+// A single-line label: its lines each from its beginning, within its width. No more of the text is read
+// than the lines that its height holds can show, each with its line break.
+void setLines(LabelText& drawn, std::string_view text, const Label& label) {
+    const QFontMetrics metrics(drawn.font);
+    const std::size_t linesHeld = label.Height / metrics.lineSpacing() + 1;
+    QStringList shown;
+    for (const std::string_view line : linesOf(text.substr(0, linesHeld * (lineBytesRead(label.Width) + 2))))
+        shown << endedWithEllipsis(line, metrics, label.Width);
+    drawn.text = shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -42,12 +55,17 @@ LabelText labelText(const Label& label, const QFont& defaultFont) {
     LabelText drawn;
     drawn.font = fontOf(label, defaultFont);
     drawn.flags = Qt::AlignTop | alignment(label);
-    const QString text = toQtText(label.Text);
+    const bool oneLineHigh = label.Height < 2 * fullLine(drawn.font).height();
+    if (oneLineHigh) drawn.font = fittedFont(drawn.font, label.Height);
+    const FullLine line = fullLine(drawn.font);
+    // Qt sets the first line's ascent, not its accents, at the top of the rectangle it is given.
+    drawn.top = line.ascent - QFontMetrics(drawn.font).ascent();
+    if (oneLineHigh) drawn.top += (label.Height - line.height()) / 2;
     if (label.Multiline) {
         drawn.flags |= Qt::TextWordWrap;
-        drawn.text = text;
+        drawn.text = toQtText(label.Text);
     } else {
-        drawn.text = endedWithEllipses(text, drawn.font, label.Width);
+        setLines(drawn, label.Text.get(), label);
     }
     return drawn;
 }

@@ -15,3 +15,13 @@ std::string fromQtText(const QString& text) {
     result.replace(QChar::LineSeparator, QLatin1Char('\r'));
     return result.toStdString();
 }
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
+    }
+}

@@ -14,6 +14,14 @@ struct BreakCase {
     QString qt;
 };
 
+// The lines as a single-line label shows them, joined as Qt breaks them.
+QString joinedLines(const std::string& text) {
+    QStringList lines;
+    for (const std::string_view line : linesOf(text))
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return lines.join(QLatin1Char('\n'));
+}
+
 TEST(LineBreaks, ProgramTextsBreakWithReturnsQtTextsWithLineFeeds) {
     const BreakCase cases[] = {
         {"one\rtwo", "one\ntwo"},
@@ -24,6 +32,7 @@ TEST(LineBreaks, ProgramTextsBreakWithReturnsQtTextsWithLineFeeds) {
     for (const auto& c : cases) {
         EXPECT_EQ(toQtText(c.program), c.qt) << c.program;
         EXPECT_EQ(fromQtText(c.qt), c.program) << c.program;
+        EXPECT_EQ(joinedLines(c.program), c.qt) << c.program;
     }
 }
 
@@ -31,6 +40,7 @@ TEST(LineBreaks, ForeignLineBreaksBecomeOneReturn) {
     EXPECT_EQ(fromQtText("a\r\nb"), "a\rb");
     EXPECT_EQ(fromQtText(QString("a") + QChar(QChar::ParagraphSeparator) + "b"), "a\rb");
     EXPECT_EQ(toQtText("a\r\nb"), "a\nb");
+    EXPECT_EQ(joinedLines("a\r\nb\nc"), "a\nb\nc");
 }
 
 struct EditCase {
@@ -59,8 +69,11 @@ TEST(FieldText, OnlyTheSpanTheUserChangedIsReadBack) {
         {"a line break removed", "a\r\nb", FieldKind::Document, "ab", "ab"},
         {"a byte that is not UTF-8 kept", "a\xFF b", FieldKind::SingleLine,
          edited("a\xFF b", FieldKind::SingleLine, "b", "c"), "a\xFF c"},
-        {"a pasted no-break space kept", "ab", FieldKind::SingleLine, QString::fromUtf8("a\xC2\xA0" "b"),
-         "a\xC2\xA0" "b"},
+        {"a pasted no-break space kept", "ab", FieldKind::SingleLine,
+         QString::fromUtf8("a\xC2\xA0"
+                           "b"),
+         "a\xC2\xA0"
+         "b"},
         {"a character beyond the BMP replaced", "\xF0\x9F\x98\x80", FieldKind::SingleLine,
          QString::fromUtf8("\xF0\x9F\x98\x81"), "\xF0\x9F\x98\x81"},
     };
@@ -71,7 +84,8 @@ TEST(FieldText, OnlyTheSpanTheUserChangedIsReadBack) {
 TEST(FieldText, FieldsShowLineBreaksTheirOwnWay) {
     EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::SingleLine), "a\nb\nc\nd");
     const QString paragraph(QChar(QChar::ParagraphSeparator));
-    EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::Document), "a" + paragraph + "b" + paragraph + "c" + paragraph + "d");
+    EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::Document),
+              "a" + paragraph + "b" + paragraph + "c" + paragraph + "d");
 }
 
 struct KeyCase {

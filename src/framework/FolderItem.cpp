@@ -144,7 +144,8 @@ static void TakeOwnerAndModeOf(const FolderItem& replaced, int fd) {
     ::fchmod(fd, status.st_mode & 0777);
 }
 
-bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
+bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls,
+                     FileStamp* written) {
     std::string nameTemplate = target.path().string() + std::string(kTemporaryMark) + std::string(kRandomPart);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
     temporary.push_back('\0');
@@ -153,6 +154,8 @@ bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const Saf
     if (fd < 0) return false;
     TakeOwnerAndModeOf(target, fd);
     bool ok = WriteAll(calls, fd, bytes) && calls.fsync(fd) == 0;
+    // Taken while the file is still ours alone: what is renamed in its place afterwards is not taken for it.
+    if (ok && written != nullptr) *written = FileStamp::OfOpen(fd);
     ok = calls.close(fd) == 0 && ok;
     ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;
     if (!ok) {

@@ -3,6 +3,7 @@
 #include "interaction/RowLabelLook.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "store/PlateStore.h"
 #include "store/RoomInTheStore.h"
 #include "store/StoreQuestions.h"
 #include "store/WhatAPlateHolds.h"
@@ -11,18 +12,14 @@
 
 namespace {
 // A field past what a plate holds, or past what the store has room for beside the other field, is cut, and
-// the user told which; true when it was.
+// the user told which bound cut it; true when it was.
 bool CutToWhatFits(FPR& w, TextArea& field, const TextArea& other) {
-    if (std::string kept = WhatAPlateHolds(field.Text); kept.size() < field.Text->size()) {
-        field.Text = std::move(kept);
-        TellInFront(w, Langues::LMSGTexteCoupe());
-        return true;
-    }
     const std::size_t room = RoomInTheStore(w, w.contenu(w.couleurencours, w.LigneFenetreEdition));
-    const std::size_t otherBytes = other.Text->size();
-    if (field.Text->size() + otherBytes <= room) return false;
-    field.Text = FirstBytesOf(field.Text, room - std::min(room, otherBytes));
-    TellInFront(w, Langues::LMSGPlusDePlace());
+    const std::size_t storeRoom = room - std::min(room, other.Text->size());
+    const std::size_t most = std::min<std::size_t>(PlateStore::kMostStringBytes, storeRoom);
+    if (field.Text->size() <= most) return false;
+    field.Text = FirstBytesOf(field.Text, most);
+    TellInFront(w, most < PlateStore::kMostStringBytes ? Langues::LMSGPlusDePlace() : Langues::LMSGTexteCoupe());
     return true;
 }
 

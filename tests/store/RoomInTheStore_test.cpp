@@ -75,8 +75,9 @@ TEST_F(RoomInTheStore, ADropThatWouldOverfillTheStoreIsRefusedAndTold) {
     EXPECT_EQ(alerts().size(), 1u);
 }
 
-// Typed or pasted, a field keeps what the store has room for beside the other field; the plate then fills
-// the store to the byte, and its file still loads.
+// Typed or pasted, a field keeps what the store has room for beside the other field, and the user is told
+// once, even of a paste longer than a plate holds; the plate then fills the store to the byte, and its file
+// still loads.
 TEST_F(RoomInTheStore, TypingIsCutToWhatTheStoreHasRoomForAndTold) {
     FPR& w = openNearlyFullPalette();
     FEdition& ed = edit(w, 1);
@@ -85,7 +86,7 @@ TEST_F(RoomInTheStore, TypingIsCutToWhatTheStoreHasRoomForAndTold) {
     ed.TextArea1().Text = "nn";
     EXPECT_EQ(ed.TextArea1().Text.get(), "n");
     EXPECT_EQ(alerts(), Strings{Langues::LMSGPlusDePlace()});
-    ed.TextArea0().Text = std::string(kRoom, 't');
+    ed.TextArea0().Text = std::string(PlateStore::kMostStringBytes + 1, 't');
     EXPECT_EQ(ed.TextArea0().Text->size(), kRoom - 1);
     EXPECT_EQ(alerts().size(), 2u);
 

@@ -19,7 +19,8 @@ bool CutToWhatFits(FPR& w, TextArea& field, const TextArea& other) {
     const std::size_t most = std::min<std::size_t>(PlateStore::kMostStringBytes, storeRoom);
     if (field.Text->size() <= most) return false;
     field.Text = FirstBytesOf(field.Text, most);
-    TellInFront(w, most < PlateStore::kMostStringBytes ? Langues::LMSGPlusDePlace() : Langues::LMSGTexteCoupe());
+    TellInFront(w,
+                most < PlateStore::kMostStringBytes ? Langues::LMSGPlusDePlace() : Langues::LMSGTexteCoupe());
     return true;
 }
 

@@ -50,4 +50,5 @@ struct PreferenceSave {
 // stays: the file it leads to is replaced, or made when the link leads to nothing yet. `known`, when given,
 // is the file as this process last loaded or saved it: a file still in that state is not read again, and a
 // save that succeeds puts the new file's stamp there.
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known = nullptr);
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store,
+                                  FileStamp* known = nullptr);

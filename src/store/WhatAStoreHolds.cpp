@@ -17,6 +17,7 @@ bool ReadsBack(const PlateStore& store) {
 }
 
 std::size_t RoomForPlate(const PlateStore& store, int plate) {
-    const std::size_t others = NameAndTextBytes(store) - store.nom[plate].size() - store.texteacopier[plate].size();
+    const std::size_t others =
+        NameAndTextBytes(store) - store.nom[plate].size() - store.texteacopier[plate].size();
     return PlateStore::kMostStoreBytesRead - std::min(others, PlateStore::kMostStoreBytesRead);
 }

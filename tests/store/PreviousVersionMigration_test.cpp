@@ -149,7 +149,8 @@ TEST(MigratePreviousVersion, RefusesPlatesThatWouldFillTheStorePastWhatAFileRead
         text.WriteInt32(most);
         text.Write(std::string(most, 't'));
         // Old plate 1's text, "text 1", begins at byte 27.
-        return OldFile({{0x111111, rows, std::vector<std::int32_t>(rows, 1)}}, 1).replace(27, 4 + 6, text.Bytes());
+        return OldFile({{0x111111, rows, std::vector<std::int32_t>(rows, 1)}}, 1)
+            .replace(27, 4 + 6, text.Bytes());
     };
     PlateStore store = FirstStartStore();
     ASSERT_EQ(Migrate(firstPlateOnRows(15), store), std::nullopt);
@@ -159,8 +160,9 @@ TEST(MigratePreviousVersion, RefusesPlatesThatWouldFillTheStorePastWhatAFileRead
     store = FirstStartStore();
     const std::optional<FormatError> error = Migrate(firstPlateOnRows(16), store);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->reason.find("old colour 1, old index 1: the plates would hold more than a preference file"),
-              std::string::npos)
+    EXPECT_NE(
+        error->reason.find("old colour 1, old index 1: the plates would hold more than a preference file"),
+        std::string::npos)
         << error->reason;
     EXPECT_EQ(Stored(store), Stored(FirstStartStore()));
 }

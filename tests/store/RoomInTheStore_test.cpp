@@ -20,7 +20,8 @@ class RoomInTheStore : public EditorOnPalette {
                 s.texteacopier[plate].clear();
             for (int plate = 1; plate <= 15; ++plate)
                 s.texteacopier[plate] = std::string(PlateStore::kMostStringBytesRead, 'o');
-            s.texteacopier[16] = std::string(PlateStore::kMostStoreBytesRead - kRoom - NameAndTextBytes(s), 'o');
+            s.texteacopier[16] =
+                std::string(PlateStore::kMostStoreBytesRead - kRoom - NameAndTextBytes(s), 'o');
             open(s);
         }
         FPR& w = FPR::instance();

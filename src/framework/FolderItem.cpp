@@ -134,22 +134,28 @@ static bool IsTemporaryName(std::string_view name, std::string_view targetName) 
     });
 }
 
-// The new file lets read whom the one it replaces let read; should that fail, it stays the owner's alone.
-static void TakeModeOf(const FolderItem& replaced, int fd) {
+// The new file belongs to whom the one it replaces belonged and lets read whom it let read, as far as the
+// system lets this process: root gives it away, a user keeps a group they belong to. What is not allowed
+// stays the writer's own (mode 0600). Set-id bits are never taken over.
+static void TakeOwnerAndModeOf(const FolderItem& replaced, int fd) {
     struct stat status {};
-    if (::stat(replaced.path().c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        ::fchmod(fd, status.st_mode & 0777);
+    if (::stat(replaced.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    ::fchmod(fd, status.st_mode & 0777);
 }
 
-bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls) {
+bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls,
+                     FileStamp* written) {
     std::string nameTemplate = target.path().string() + std::string(kTemporaryMark) + std::string(kRandomPart);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
     temporary.push_back('\0');
 
     int fd = calls.mkstemp(temporary.data());
     if (fd < 0) return false;
-    TakeModeOf(target, fd);
+    TakeOwnerAndModeOf(target, fd);
     bool ok = WriteAll(calls, fd, bytes) && calls.fsync(fd) == 0;
+    // Taken while the file is still ours alone: what is renamed in its place afterwards is not taken for it.
+    if (ok && written != nullptr) *written = FileStamp::OfOpen(fd);
     ok = calls.close(fd) == 0 && ok;
     ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;
     if (!ok) {

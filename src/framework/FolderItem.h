@@ -1,4 +1,6 @@
 #pragma once
+#include "framework/FileStamp.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -53,11 +55,13 @@ struct SafeWriteCalls {
 };
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so that
-// the target is always either its old or its new content. The new file keeps the mode of the file it
-// replaces; a file made for the first time is its owner's alone (0600). On failure the temporary file is
-// removed and errno tells why. A link at the target is replaced like a file: pass ThroughLinks() to keep it.
+// the target is always either its old or its new content. The new file keeps the owner, group and mode of
+// the file it replaces where the system allows it, never its set-id bits; a file made for the first time is
+// its owner's alone (0600). On failure the temporary file is removed and errno tells why. A link at the
+// target is replaced like a file: pass ThroughLinks() to keep it. `written`, when given, receives the stamp
+// of the file written.
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
-                     const SafeWriteCalls& calls = SafeWriteCalls::System());
+                     const SafeWriteCalls& calls = SafeWriteCalls::System(), FileStamp* written = nullptr);
 
 // Removes the temporary files that writes of `target` left beside it when they were cut short (a crash, a
 // kill): regular files named as WriteFileSafely names them, with a mark that people do not give their

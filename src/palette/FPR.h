@@ -2,6 +2,7 @@
 #include "framework/Canvas.h"
 #include "framework/Color.h"
 #include "framework/DragItem.h"
+#include "framework/FileStamp.h"
 #include "framework/IndexedArray.h"
 #include "framework/Label.h"
 #include "framework/Line.h"
@@ -68,6 +69,8 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     std::int32_t EtatHT = 0;
     bool FprSensible = false;
     bool changementfenetreedition = false;
+    // The preference file as it was last loaded or saved: a save reads it again only when it changed since.
+    FileStamp fichierconnu;
     std::unique_ptr<MessageDialog> d; // never used
     bool PositionCorbeille = false;
     std::int32_t LigneFenetreEdition = 0;
@@ -178,7 +181,6 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     void Sauvegardercontenu();
     void Contenumodifie();
     bool Momentpourenregistrer() const;
-    PlateStore Contenuaenregistrer() const;
     bool Sauvegarderenfond();
     void Chargercontenu();
     void preparerFedition();

@@ -192,6 +192,12 @@ std::string LMSGTexteCoupe() {
                               "début a été gardé.",
                               "");
 }
+std::string LMSGPlusDePlace() {
+    return GetLocalizedString("Langues.LMSGPlusDePlace",
+                              "Les plateaux ne peuvent pas contenir plus de 256 Mo de noms et de textes en "
+                              "tout : ce qui aurait dépassé n'a pas été gardé.",
+                              "");
+}
 std::string LMSGOuvertureImpossible() {
     return GetLocalizedString("Langues.LMSGOuvertureImpossible",
                               "Le système n'a trouvé aucune application pour ouvrir :", "");

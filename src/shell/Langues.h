@@ -55,6 +55,7 @@ std::string LMSGEnregistrementImpossible();
 std::string LMSGEnregistrementImpossibleSansFichier();
 std::string LMSGElementIllisibleEnPlace();
 std::string LMSGTexteCoupe();
+std::string LMSGPlusDePlace();
 std::string LMSGOuvertureImpossible();
 std::string LMSGDejaOuvert();
 // The store cannot be locked: followed by the system's reason.

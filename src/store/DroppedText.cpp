@@ -4,6 +4,7 @@
 #include "shell/ScriptBridges.h"
 #include "store/DroppedTextName.h"
 #include "store/Emptying.h"
+#include "store/RoomInTheStore.h"
 #include "store/StoreQuestions.h"
 #include "store/WhatAPlateHolds.h"
 
@@ -38,7 +39,7 @@ void FPR::NouveauDrop() {
     const int plate = contenu(couleurencours, lignedropee);
 
     canvasTligne[lignedropee]->Visible = true;
-    if (ConsentToDrop(*this, plate, name)) {
+    if (TheStoreHasRoom(*this, plate, name.size() + text.size()) && ConsentToDrop(*this, plate, name)) {
         texteacopier[plate] = text;
         nom[plate] = name;
         Contenumodifie();

@@ -1,7 +1,5 @@
 #include "store/FieldReader.h"
 
-#include <new>
-
 static std::string Describe(FieldName name) {
     std::string record = name.record;
     if (name.index > 0) record += " " + std::to_string(name.index);
@@ -19,18 +17,15 @@ bool FieldReader::Has(std::size_t byteCount, FieldName name) {
     return false;
 }
 
-// `read` runs only when `byteCount` bytes are left; a file that cannot give them, or a field that memory
-// cannot hold, fails the field.
+// `read` runs only when `byteCount` bytes are left; a file that cannot give them fails the field. Memory
+// running short is no fault of the file: the byte counts are bounded so that a file read whole fits, and
+// should it not fit all the same, the file is not refused for it.
 template <typename Read>
 auto FieldReader::Take(std::size_t byteCount, FieldName name, Read read) -> decltype(read()) {
     if (!Has(byteCount, name)) return {};
-    try {
-        auto value = read();
-        if (!stream_.ReadFailed()) return value;
-        Fail("the file cannot be read in " + Describe(name));
-    } catch (const std::bad_alloc&) {
-        Fail("there is not enough memory to read " + Describe(name));
-    }
+    auto value = read();
+    if (!stream_.ReadFailed()) return value;
+    Fail("the file cannot be read in " + Describe(name));
     return {};
 }
 

@@ -1,5 +1,4 @@
 #include "editor/EditedPlate.h"
-#include "editor/FEdition.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "interaction/DragSteps.h"
@@ -36,6 +35,7 @@ std::string RefusalNotice(const PreferenceLoad& load) {
 void FPR::Chargercontenu() {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const PreferenceLoad load = LoadPreferenceFile(folder, *this);
+    fichierconnu = load.stamp;
     if (load.outcome == PreferenceLoad::Outcome::Loaded) return;
 
     ApplyFirstStartContents(*this, Langues::LEXMonadresse(), Langues::LEXMonno());
@@ -49,10 +49,11 @@ void FPR::Chargercontenu() {
 
 namespace {
 // Writes the store; a failure is logged, and what the user is to be told comes back.
-std::optional<std::string> Save(const PlateStore& store) {
+std::optional<std::string> Save(FPR& palette) {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const FolderItem file = folder.Child(kPreferenceFileName);
-    const PreferenceSave save = SavePreferenceFile(folder, store);
+    const PreferenceSave save =
+        SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu);
     if (save) return std::nullopt;
     if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {
         std::cerr << "Quillobanks: not saved, " << file.path().string()
@@ -71,7 +72,7 @@ std::optional<std::string> Save(const PlateStore& store) {
 // and nobody is there to answer.
 void FPR::Sauvegardercontenu() {
     enregistrementdiffere.Written();
-    const std::optional<std::string> failure = Save(Contenuaenregistrer());
+    const std::optional<std::string> failure = Save(*this);
     const Application* app = Application::current();
     const bool sessionEnding = app != nullptr && app->sessionEnding();
     if (failure && !sessionEnding) TellInFront(*this, *failure);
@@ -87,20 +88,11 @@ bool FPR::Momentpourenregistrer() const {
     return !Dragging(etatedition);
 }
 
-// The editor's pending edit goes in as its commit would make it, so that typing in an editor left open
-// is not lost to a crash; the plate pool itself waits for the commit.
-PlateStore FPR::Contenuaenregistrer() const {
-    PlateStore store = *this;
-    if (const FEdition* editor = FEdition::ifOpen(); editor != nullptr && changementfenetreedition)
-        PutEditedPlate(*editor, store, contenu(couleurencours, LigneFenetreEdition));
-    return store;
-}
-
 // The same failure is told once, until a save succeeds again: the save is made again and again while it
 // fails, and the user has nothing to add. A failure told in other words has another cause, which the user
 // may mend in another way.
 bool FPR::Sauvegarderenfond() {
-    const std::optional<std::string> failure = Save(Contenuaenregistrer());
+    const std::optional<std::string> failure = Save(*this);
     if (!failure) {
         echecsignale.clear();
         return true;

@@ -3,6 +3,7 @@
 #include "shell/ScriptBridges.h"
 #include "store/Emptying.h"
 #include "store/GridMoves.h"
+#include "store/RoomInTheStore.h"
 #include "store/StoreQuestions.h"
 
 namespace {
@@ -38,10 +39,10 @@ void FPR::Deposercontenu() {
     if (!ontoItself && LigneArrivee >= 1 && LigneArrivee <= kRows) {
         const int source = contenu(CouleurDepart, LigneDepart);
         const int target = contenu(CouleurArrivee, LigneArrivee);
-        bool allowed = true;
-        if (Etatcadenas[couleurencours] == 1)
+        bool allowed = TheStoreHasRoom(*this, target, nom[source].size() + texteacopier[source].size());
+        if (allowed && Etatcadenas[couleurencours] == 1)
             allowed = AskPlateLockQuestion(*this, Langues::LMSGSurModifierPlateau(), Langues::LMSGModifier());
-        else if (HoldsNameOrText(*this, target)) {
+        else if (allowed && HoldsNameOrText(*this, target)) {
             ActiverApp({std::string("Quillobanks")});
             DesensibiliserFPR();
             allowed = AskReplaceQuestion(*this, nom[target], nom[source]);

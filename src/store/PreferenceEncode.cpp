@@ -1,6 +1,7 @@
 #include "store/PreferenceFormat.h"
 
 #include "framework/BinaryWriter.h"
+#include "store/WhatAStoreHolds.h"
 
 static void WriteColour(BinaryWriter& out, Color colour) {
     std::uint32_t v = colour.value();
@@ -14,8 +15,14 @@ static void WriteString(BinaryWriter& out, const std::string& text) {
     out.Write(text);
 }
 
+// Every field but the names and texts: a plate's flag, colour and two byte counts; a colour's three
+// components, row count, padlock and grid column; the trailer's current colour and two flags.
+constexpr std::size_t kFixedBytes = PlateStore::kPlates * (1 + 12 + 4 + 4) +
+                                    PlateStore::kColours * (12 + 4 + 4 + 4 * PlateStore::kRows) + 4 + 1 + 1;
+
 std::string EncodePreferences(const PlateStore& store) {
-    BinaryWriter out;
+    // Sized once: a file grown by doubling would hold up to twice the store, and copy it on the way.
+    BinaryWriter out(kFixedBytes + NameAndTextBytes(store));
     for (int i = 1; i <= PlateStore::kPlates; ++i) {
         out.WriteBoolean(store.encouleur[i]);
         WriteColour(out, store.CouleurNom[i]);
@@ -32,5 +39,5 @@ std::string EncodePreferences(const PlateStore& store) {
     out.WriteInt32(store.couleurencours);
     out.WriteBoolean(false); // reserved
     out.WriteBoolean(store.NePas);
-    return out.Bytes();
+    return out.TakeBytes();
 }

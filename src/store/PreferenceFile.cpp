@@ -2,8 +2,10 @@
 
 #include "framework/BinaryReader.h"
 #include "store/PreferenceFormat.h"
+#include "store/WhatAStoreHolds.h"
 
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 // A name no earlier refused file holds, so that none of them is ever lost.
@@ -28,10 +30,15 @@ PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store) {
     if (target && !target->Exists()) return {};
 
     PreferenceLoad load;
+    // Taken first: a change made while the file is read makes the stamp differ from it.
+    const FileStamp before = target ? FileStamp::OfPath(target->path().c_str()) : FileStamp{};
     if (std::optional<BinaryReader> stream = target ? BinaryReader::Open(*target) : std::nullopt) {
         const std::optional<FormatError> error = DecodePreferences(*stream, store);
         load.outcome = error ? PreferenceLoad::Outcome::Damaged : PreferenceLoad::Outcome::Loaded;
-        if (!error) return load;
+        if (!error) {
+            load.stamp = before;
+            return load;
+        }
         load.reason = "byte " + std::to_string(error->offset) + ": " + error->reason;
     } else {
         load.outcome = PreferenceLoad::Outcome::Unreadable;
@@ -54,16 +61,30 @@ static PreferenceSave WriteFailed(const FolderItem& file, bool hadFile) {
             file.path(), hadFile};
 }
 
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store) {
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known) {
     const FolderItem place = folder.Child(kPreferenceFileName);
     const std::optional<FolderItem> file = place.ThroughLinks();
     if (!file) return WriteFailed(place, false);
     const bool hadFile = file->Exists();
-    // A refused file still here could not be moved aside at load: it is all the user may have left.
-    if (hadFile && !HoldsPreferences(*file))
-        return {PreferenceSave::Outcome::UnreadableInPlace, {}, {}, false};
-    std::error_code ec;
-    std::filesystem::create_directories(folder.path(), ec);
-    if (WriteFileSafely(*file, EncodePreferences(store))) return {};
+    if (!ReadsBack(store)) {
+        errno = EFBIG;
+        return WriteFailed(*file, hadFile);
+    }
+    try {
+        // A refused file still here could not be moved aside at load: it is all the user may have left. The
+        // file this process last loaded or saved is known to read, as long as nobody changed it.
+        const bool unchanged = known != nullptr && *known == FileStamp::OfPath(file->path().c_str());
+        if (hadFile && !unchanged && !HoldsPreferences(*file))
+            return {PreferenceSave::Outcome::UnreadableInPlace, {}, {}, false};
+        std::error_code ec;
+        std::filesystem::create_directories(folder.path(), ec);
+        FileStamp written;
+        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written)) {
+            if (known != nullptr) *known = written;
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+    }
     return WriteFailed(*file, hadFile);
 }

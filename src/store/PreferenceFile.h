@@ -23,6 +23,8 @@ struct PreferenceLoad {
     // Damaged or Unreadable: where the refused file was moved; no value when it could not be moved, and then
     // it stays in place, where no save writes over it.
     std::optional<FolderItem> movedTo;
+    // Loaded: the file as it was before it was read, for the saves that follow.
+    FileStamp stamp;
 };
 
 // Reads the preference file of `folder` over `store`, deciding field by field as it reads. A file that cannot
@@ -42,7 +44,11 @@ struct PreferenceSave {
     explicit operator bool() const { return outcome == Outcome::Saved; }
 };
 
-// Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure the old
-// file stays as it was. A file there that does not read as a preference file is never written over. A
-// symbolic link stays: the file it leads to is replaced, or made when the link leads to nothing yet.
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store);
+// Replaces the preference file of `folder` as a whole, creating the folder when needed; on failure (memory
+// running short among the reasons) the old file stays as it was. A file there that does not read as a
+// preference file is never written over, nor is a store written that a load would refuse. A symbolic link
+// stays: the file it leads to is replaced, or made when the link leads to nothing yet. `known`, when given,
+// is the file as this process last loaded or saved it: a file still in that state is not read again, and a
+// save that succeeds puts the new file's stamp there.
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store,
+                                  FileStamp* known = nullptr);

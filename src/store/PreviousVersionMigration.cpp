@@ -1,6 +1,7 @@
 #include "store/PreviousVersionMigration.h"
 
 #include "store/FieldReader.h"
+#include "store/WhatAStoreHolds.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,8 @@ std::vector<OldPlate> ReadOldPlates(FieldReader& in) {
     return plates;
 }
 
-// Row l of colour k shows the pool record the first-start grid puts there.
+// Row l of colour k shows the pool record the first-start grid puts there. An old plate shown on several
+// rows fills several records, so the store is checked as it grows: it must still read back once saved.
 void ReadOldColour(FieldReader& in, const std::vector<OldPlate>& old, PlateStore& store, int k) {
     store.CouleurA[k] = in.Colour("old colour", k);
     std::int32_t rows = in.Int32(0, PlateStore::kRows, {"old colour", k, "row count"});
@@ -39,6 +41,13 @@ void ReadOldColour(FieldReader& in, const std::vector<OldPlate>& old, PlateStore
         std::int32_t x = in.Int32(1, kOldPlates, {"old colour", k, "old index"});
         if (in.failed()) return;
         int record = PlateStore::kRows * (k - 1) + l;
+        if (old[x].name.size() + old[x].text.size() > RoomForPlate(store, record)) {
+            in.Fail("old colour " + std::to_string(k) + ", old index " + std::to_string(x) +
+                        ": the plates would hold more than a preference file may (" +
+                        std::to_string(PlateStore::kMostStoreBytesRead) + " bytes in all)",
+                    4);
+            return;
+        }
         store.encouleur[record] = old[x].ownColour;
         store.CouleurNom[record] = old[x].colour;
         store.nom[record] = old[x].name;

@@ -1,5 +1,6 @@
 #include "framework/FolderItem.h"
 #include "framework/FolderListing.h"
+#include "support/NoPermissionBypass.h"
 #include "support/ScopedMount.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,6 +248,55 @@ TEST_F(FolderItemTest, SafeWriteThatFailsAtAnyStepKeepsTheOldFileAndRemovesTheTe
         EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs"}) << "step " << step;
     }
     EXPECT_FALSE(WriteFileSafely(FolderItem(root / "missing-folder").Child("file"), "x"));
+}
+
+// The new file keeps who owns the old one, its group and its mode, as far as the system lets the writer:
+// root gives both away, a user keeps a group they belong to; set-id and sticky bits never pass.
+TEST_F(FolderItemTest, SafeWriteKeepsOwnerGroupAndModeOfTheFileItReplaces) {
+    if (geteuid() != 0) GTEST_SKIP() << "files of other owners need root";
+    struct Case {
+        const char* what;
+        bool asUserOfGroup; // without root's powers, a member of group 100 besides its own
+        uid_t owner;
+        gid_t group;
+        int mode;
+        uid_t newOwner;
+        gid_t newGroup;
+        int newMode;
+    };
+    const Case cases[] = {
+        {"root", false, 65534, 100, 0660, 65534, 100, 0660},
+        {"set-id bits", false, 65534, 100, 07770, 65534, 100, 0770},
+        {"a user in the group", true, 65534, 100, 0640, 0, 100, 0640},
+    };
+    FolderItem target = FolderItem(root).Child("Quillobanks2prefs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(target.path(), "old contents");
+        ASSERT_EQ(chown(target.path().c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(target.path().c_str(), c.mode), 0);
+        if (c.asUserOfGroup) {
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                const gid_t groups[] = {100};
+                if (setgroups(1, groups) != 0) _exit(2);
+                NoPermissionBypass asTheUser;
+                _exit(asTheUser.held() && WriteFileSafely(target, "new contents") ? 0 : 1);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else {
+            ASSERT_TRUE(WriteFileSafely(target, "new contents"));
+        }
+        struct stat status {};
+        ASSERT_EQ(stat(target.path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, c.newOwner);
+        EXPECT_EQ(status.st_gid, c.newGroup);
+        EXPECT_EQ(status.st_mode & 07777, mode_t(c.newMode));
+        EXPECT_EQ(ReadFile(target.path()), "new contents");
+    }
 }
 
 TEST_F(FolderItemTest, ProcessKilledAtAnyStepLeavesTheOldOrTheNewFile) {

@@ -2,6 +2,7 @@
 #include "framework/FolderListing.h"
 #include "StoreSamples.h"
 #include "support/LargeFile.h"
+#include "support/LimitedAddressSpace.h"
 #include "support/ReadCounter.h"
 #include "support/ItemsThatAreNotFiles.h"
 #include "support/NoPermissionBypass.h"
@@ -453,6 +454,40 @@ TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWholeAndTellsWhatIsOnDisk) {
     EXPECT_EQ(platform().alerts[1].find("garde ses contenus"), std::string::npos) << platform().alerts[1];
 }
 
+// A store near the bound a file is read with: a save takes one copy of it beyond what the program holds, the
+// file's; with less room than that, it fails as any failed save does, told, the old file whole, and the
+// program goes on.
+TEST_F(LoadAndSave, ASaveOfTheBiggestStoreTakesOneCopyOfItOrFailsAsTold) {
+    constexpr std::size_t most = PlateStore::kMostStringBytesRead;
+    constexpr std::uint64_t store = 15 * most;
+    {
+        PlateStore big = FirstStartStore();
+        for (int plate = 1; plate <= 15; ++plate)
+            big.texteacopier[plate] = std::string(most, 'b');
+        ASSERT_TRUE(SavePreferenceFile(folder(), big));
+    }
+    FPR& w = FPR::instance();
+    ASSERT_EQ(w.texteacopier[15].size(), most);
+    w.nom[1] = "changed";
+    const fs::path file = folder().Child(kPreferenceFileName).path();
+    const FileStamp before = FileStamp::OfPath(file.c_str());
+
+    // The address sanitizer ends a process whose memory runs out instead of failing the allocation.
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(HoldsWithinAddressSpace(store / 2, [&] {
+        w.Sauvegardercontenu();
+        const std::string told = Langues::LMSGEnregistrementImpossible() + "\r\r" +
+                                 std::make_error_code(std::errc::not_enough_memory).message();
+        return platform().alerts.size() == 1 && platform().alerts[0].starts_with(told) &&
+               FileStamp::OfPath(file.c_str()) == before;
+    }));
+#endif
+    EXPECT_TRUE(HoldsWithinAddressSpace(store + store / 4, [&] {
+        w.Sauvegardercontenu();
+        return platform().alerts.empty() && FileStamp::OfPath(file.c_str()) != before;
+    }));
+}
+
 // Put in the file's place while the program runs, a FIFO is told as it is: no preference file is said to keep
 // anything.
 TEST_F(LoadAndSave, SaveOverAnItemThatIsNotAFileIsRefusedAndToldAsItIs) {
@@ -503,7 +538,7 @@ TEST(StoreNotices, HaveEnglishTexts) {
     for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
                              "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
                              "LMSGElementIllisibleEnPlace", "LMSGFichierIllisible",
-                             "LMSGFichierIllisibleGarde", "LMSGTexteCoupe"})
+                             "LMSGFichierIllisibleGarde", "LMSGTexteCoupe", "LMSGPlusDePlace"})
         EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
 }
 

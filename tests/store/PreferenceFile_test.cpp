@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <iterator>
@@ -101,6 +102,82 @@ TEST_F(PreferenceFileTest, SaveNeverWritesOverAFileThatDoesNotRead) {
         EXPECT_FALSE(SavePreferenceFile(folder, FirstStartStore())) << bytes.size();
         EXPECT_EQ(Contents(kPreferenceFileName), bytes) << bytes.size();
         EXPECT_EQ(Names(), std::vector<std::string>{kPreferenceFileName}) << bytes.size();
+    }
+}
+
+// The file this process last loaded or saved is not read again while it stays as it was, so a save of a big
+// store costs one write; any change since has it checked again before it is replaced.
+TEST_F(PreferenceFileTest, ASaveReadsTheFileAgainOnlyWhenItChangedSinceItWasLoadedOrSaved) {
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    const std::string valid = Stored(FullStore());
+    Put(kPreferenceFileName, valid);
+    PlateStore store = NewStore();
+    const PreferenceLoad load = LoadPreferenceFile(folder, store);
+    ASSERT_EQ(load.outcome, PreferenceLoad::Outcome::Loaded);
+    FileStamp known = load.stamp;
+    {
+        ReadCounter counter;
+        ASSERT_TRUE(SavePreferenceFile(folder, store, &known));
+        store.nom[1] = "changed";
+        ASSERT_TRUE(SavePreferenceFile(folder, store, &known));
+        EXPECT_LT(counter.bytes(), valid.size());
+    }
+
+    struct Case {
+        const char* what;
+        void (*change)(const fs::path& place);
+    };
+    const Case cases[] = {
+        {"written over in place to the same length",
+         [](const fs::path& p) {
+             const auto size = fs::file_size(p);
+             std::ofstream(p, std::ios::binary) << std::string(size, 'j');
+             fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(24));
+         }},
+        {"replaced by another file of the same length and time",
+         [](const fs::path& p) {
+             const fs::path other = p.string() + ".new";
+             std::ofstream(other, std::ios::binary) << std::string(fs::file_size(p), 'j');
+             fs::last_write_time(other, fs::last_write_time(p));
+             fs::rename(other, p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SavePreferenceFile(folder, FullStore(), &known));
+        c.change(place);
+        const std::string changed = Contents(kPreferenceFileName);
+        EXPECT_EQ(SavePreferenceFile(folder, FirstStartStore(), &known).outcome,
+                  PreferenceSave::Outcome::UnreadableInPlace);
+        EXPECT_EQ(Contents(kPreferenceFileName), changed);
+        fs::remove(place);
+    }
+}
+
+// What a save writes, a load takes back: a store at the bounds a file is read with is saved; one byte
+// beyond them, in one text or in all together, it is not, and the file there stays as it was.
+TEST_F(PreferenceFileTest, ASaveWritesNothingALoadWouldRefuse) {
+    constexpr std::size_t most = PlateStore::kMostStringBytesRead;
+    PlateStore atTheBounds = FirstStartStore();
+    for (int i = 1; i <= PlateStore::kPlates; ++i) {
+        atTheBounds.nom[i].clear();
+        atTheBounds.texteacopier[i].clear();
+    }
+    for (int i = 1; std::size_t(i) * most <= PlateStore::kMostStoreBytesRead; ++i)
+        atTheBounds.texteacopier[i] = std::string(most, 't');
+    ASSERT_TRUE(SavePreferenceFile(folder, atTheBounds));
+    const FileStamp saved = FileStamp::OfPath(folder.Child(kPreferenceFileName).path().c_str());
+
+    PlateStore pastAll = std::move(atTheBounds);
+    pastAll.nom[150] = "x";
+    PlateStore pastOne = FirstStartStore();
+    pastOne.texteacopier[1] = std::string(most + 1, 't');
+    for (const PlateStore* past : {&pastAll, &pastOne}) {
+        const PreferenceSave save = SavePreferenceFile(folder, *past);
+        EXPECT_EQ(save.outcome, PreferenceSave::Outcome::WriteFailed);
+        EXPECT_EQ(save.error, std::make_error_code(std::errc::file_too_large)) << save.error.message();
+        EXPECT_TRUE(save.hadFile);
+        EXPECT_EQ(FileStamp::OfPath(folder.Child(kPreferenceFileName).path().c_str()), saved);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "StoreSamples.h"
 
 #include "framework/FolderItem.h"
+#include "store/WhatAStoreHolds.h"
 #include "support/LargeFile.h"
 #include "support/LimitedAddressSpace.h"
 
@@ -137,6 +138,33 @@ TEST(MigratePreviousVersion, RefusesWhatTheStoreHasNoRoomFor) {
         EXPECT_NE(error->reason.find(c.reason), std::string::npos) << c.name << ": " << error->reason;
         EXPECT_EQ(Stored(store), Stored(FirstStartStore())) << c.name;
     }
+}
+
+// An old plate shown on several rows fills several plates: the store they make must still read back once
+// saved, and is refused before it outgrows that.
+TEST(MigratePreviousVersion, RefusesPlatesThatWouldFillTheStorePastWhatAFileReads) {
+    constexpr std::int32_t most = PlateStore::kMostStringBytesRead;
+    auto firstPlateOnRows = [](int rows) {
+        BinaryWriter text;
+        text.WriteInt32(most);
+        text.Write(std::string(most, 't'));
+        // Old plate 1's text, "text 1", begins at byte 27.
+        return OldFile({{0x111111, rows, std::vector<std::int32_t>(rows, 1)}}, 1)
+            .replace(27, 4 + 6, text.Bytes());
+    };
+    PlateStore store = FirstStartStore();
+    ASSERT_EQ(Migrate(firstPlateOnRows(15), store), std::nullopt);
+    EXPECT_EQ(store.texteacopier[15].size(), std::size_t(most));
+    EXPECT_TRUE(ReadsBack(store));
+
+    store = FirstStartStore();
+    const std::optional<FormatError> error = Migrate(firstPlateOnRows(16), store);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(
+        error->reason.find("old colour 1, old index 1: the plates would hold more than a preference file"),
+        std::string::npos)
+        << error->reason;
+    EXPECT_EQ(Stored(store), Stored(FirstStartStore()));
 }
 
 TEST(MigratePreviousVersion, EveryTruncationIsRefused) {

@@ -25,13 +25,7 @@ class UnaskedAlertInTheEditor : public ProgramOnDisplay {
         palette = startWith(store);
         if (palette == 0 || !x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }))
             return 0;
-        clickAt(palette, 200, 20 + 30 * kEmptyRow);
-        ::Window editor = 0;
-        x11test::waitUntil([&] {
-            for (::Window window : shownWindowsOf(program))
-                if (titleOf(window) == "Edition du plateau") editor = window;
-            return editor != 0 && desktop->focus() == editor;
-        });
+        const ::Window editor = openEditorOn(palette, kEmptyRow);
         if (editor == 0) return 0;
         clickAt(editor, 200, 120);
         const bool taken = x11test::waitUntil(

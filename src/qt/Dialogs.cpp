@@ -61,16 +61,16 @@ class FocusOnPress final : public QObject {
     QWindow& window_;
 };
 
-// What an alert that came unasked keeps from the program's other windows while it is up. It is no modal
-// window for Qt, which would take the keys typed into the window that has the keyboard, and give a Space or
-// a Return typed there to the alert's button: that window keeps all its input, the others take none, as
-// under a modal window. Popups (menus) and the modal dialogs opened meanwhile are Qt's to block.
-class InputOnlyToTheAlert final : public QObject {
+// While an alert that came unasked is up, the program's windows take no input, as under a modal window, but
+// for the alert and the window that has the keyboard, which keeps all of it. The alert is no modal window for
+// Qt, which would take the keys typed into that window and hand a Space or a Return typed there to the
+// alert's button. Menus, and the modal dialogs opened meanwhile, are Qt's to handle.
+class OtherWindowsWait final : public QObject {
   public:
-    explicit InputOnlyToTheAlert(const QWidget& alert) : alert_(alert) { qApp->installEventFilter(this); }
-    ~InputOnlyToTheAlert() override { qApp->removeEventFilter(this); }
-    InputOnlyToTheAlert(const InputOnlyToTheAlert&) = delete;
-    InputOnlyToTheAlert& operator=(const InputOnlyToTheAlert&) = delete;
+    explicit OtherWindowsWait(const QWidget& alert) : alert_(alert) { qApp->installEventFilter(this); }
+    ~OtherWindowsWait() override { qApp->removeEventFilter(this); }
+    OtherWindowsWait(const OtherWindowsWait&) = delete;
+    OtherWindowsWait& operator=(const OtherWindowsWait&) = delete;
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -112,7 +112,7 @@ class InputOnlyToTheAlert final : public QObject {
 void runUnasked(QMessageBox& box) {
     box.winId(); // its native window, to watch
     const FocusOnPress focusOnPress(*box.windowHandle());
-    const InputOnlyToTheAlert inputOnlyToTheAlert(box);
+    const OtherWindowsWait otherWindowsWait(box);
     QEventLoop answered;
     QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
     box.show();

@@ -5,7 +5,9 @@
 #include "WindowKind.h"
 #include "XServer.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -39,9 +41,8 @@ void keepInSight(QDialog& dialog) {
     if (programOnEveryDesktop()) putOnEveryDesktop(dialog.winId());
 }
 
-// An alert that came unasked takes no focus as it shows, so that the keyboard stays with the application the
-// user types in (Qt would make a modal window active as it maps it); the user's press on it gives it the
-// keyboard.
+// An alert that came unasked takes no focus as it shows, so that the keyboard stays with the window the user
+// types in, the program's own or another application's; the user's press on it gives it the keyboard.
 class FocusOnPress final : public QObject {
   public:
     explicit FocusOnPress(QWindow& window) : window_(window) { window.installEventFilter(this); }
@@ -59,6 +60,64 @@ class FocusOnPress final : public QObject {
   private:
     QWindow& window_;
 };
+
+// While an alert that came unasked is up, the program's windows take no input, as under a modal window, but
+// for the alert and the window that has the keyboard, which keeps all of it. The alert is no modal window for
+// Qt, which would take the keys typed into that window and hand a Space or a Return typed there to the
+// alert's button. Menus, and the modal dialogs opened meanwhile, are Qt's to handle.
+class OtherWindowsWait final : public QObject {
+  public:
+    explicit OtherWindowsWait(const QWidget& alert) : alert_(alert) { qApp->installEventFilter(this); }
+    ~OtherWindowsWait() override { qApp->removeEventFilter(this); }
+    OtherWindowsWait(const OtherWindowsWait&) = delete;
+    OtherWindowsWait& operator=(const OtherWindowsWait&) = delete;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!receiver->isWidgetType() || !isInput(event->type())) return false;
+        const QWidget* window = static_cast<QWidget*>(receiver)->window();
+        if (window == &alert_ || window == QApplication::activeWindow() || window->isModal() ||
+            window->windowType() == Qt::Popup)
+            return false;
+        event->ignore(); // a close, refused
+        return true;
+    }
+
+  private:
+    static bool isInput(QEvent::Type type) {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::ToolTip:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const QWidget& alert_;
+};
+
+// Up until the user answers it, without being a modal window for Qt.
+void runUnasked(QMessageBox& box) {
+    box.winId(); // its native window, to watch
+    const FocusOnPress focusOnPress(*box.windowHandle());
+    const OtherWindowsWait otherWindowsWait(box);
+    QEventLoop answered;
+    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
+    box.show();
+    answered.exec(QEventLoop::DialogExec);
+}
 
 void prepare(QMessageBox& box, const std::string& text) {
     keepInSight(box);
@@ -92,16 +151,17 @@ DialogAnswer runMessageDialog(const DialogRequest& request) {
 }
 
 void runAlert(const std::string& text, AlertCause cause) {
+    const bool unasked = cause == AlertCause::Unasked;
     QMessageBox box;
-    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus, cause == AlertCause::Unasked);
+    // First: a message box's modality sets its window flags anew.
+    if (unasked) box.setWindowModality(Qt::NonModal);
+    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus, unasked);
     prepare(box, text);
     box.setStandardButtons(QMessageBox::Ok);
-    std::optional<FocusOnPress> focusOnPress;
-    if (cause == AlertCause::Unasked) {
-        box.winId(); // its native window, to watch
-        focusOnPress.emplace(*box.windowHandle());
-    }
-    box.exec();
+    if (unasked)
+        runUnasked(box);
+    else
+        box.exec();
 }
 
 // The picker keeps its own title, in the session's language: the program's prompts are English words

@@ -40,14 +40,7 @@ class EditorFields : public ProgramOnDisplay {
         const ::Window palette = waitForPalette();
         if (palette == 0) return 0;
         x11test::waitUntil([&] { return Screenshot::of(display, palette).height() == 8 * 30 + 40; });
-        clickAt(palette, 200, 20 + 30 * row);
-        ::Window editor = 0;
-        x11test::waitUntil([&] {
-            for (::Window window : shownWindowsOf(program))
-                if (titleOf(window) == "Edition du plateau") editor = window;
-            return editor != 0 && desktop->focus() == editor;
-        });
-        return editor;
+        return ProgramOnDisplay::openEditorOn(palette, row);
     }
 
     bool anyIn(::Window window, Field field, const std::function<bool(Color)>& quality) const {

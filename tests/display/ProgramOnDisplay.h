@@ -174,6 +174,19 @@ class ProgramOnDisplay : public ::testing::Test {
         return palette;
     }
 
+    // The plate editor, opened by the edit button of a row of the palette, on screen with the focus; 0 when it
+    // did not come.
+    ::Window openEditorOn(::Window palette, int row) const {
+        clickAt(palette, 200, 20 + 30 * row);
+        ::Window editor = 0;
+        const bool focused = x11test::waitUntil([&] {
+            for (::Window window : shownWindowsOf(program))
+                if (titleOf(window) == "Edition du plateau") editor = window;
+            return editor != 0 && desktop->focus() == editor;
+        });
+        return focused ? editor : 0;
+    }
+
     ContentArea contentOf(::Window window) const {
         XWindowAttributes attributes{};
         if (!XGetWindowAttributes(display, window, &attributes)) return {};

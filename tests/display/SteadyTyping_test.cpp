@@ -23,13 +23,8 @@ TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
     const ::Window palette = startWith(store);
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
-    clickAt(palette, 200, 20 + 30 * kEmptyRow);
-    ::Window editor = 0;
-    ASSERT_TRUE(x11test::waitUntil([&] {
-        for (::Window window : shownWindowsOf(program))
-            if (titleOf(window) == "Edition du plateau") editor = window;
-        return editor != 0 && desktop->focus() == editor;
-    })) << "no editor on screen";
+    const ::Window editor = openEditorOn(palette, kEmptyRow);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
     const auto textOnDisk = [&]() -> std::optional<std::string> {
         BinaryReader file(ReadFile(preferenceFile()));
         PlateStore saved = NewStore();

@@ -59,10 +59,13 @@ QtPlatform::QtPlatform(int& argc, char** argv)
     // Inside a modal dialog's loop the turn does nothing; the end of the dialog asks for a new wake.
     QObject::connect(wake_.get(), &QTimer::timeout, [] { guarded([] { EventLoop::instance().turn(); }); });
     activation_ = std::make_unique<Activation>();
-    quitSignals_ = std::make_unique<QuitSignals>([] {
-        deliver([] {
-            if (Application* app = Application::current()) app->sessionEnds();
-        });
+    quitSignals_ = std::make_unique<QuitSignals>([](int signal) {
+        // Before the application object exists (a start that tells why it cannot run) nothing of the
+        // user's is held: the signal ends the process as it would any other.
+        if (Application* app = Application::current())
+            deliver([app] { app->sessionEnds(); });
+        else
+            QuitSignals::endBy(signal);
     });
 }
 

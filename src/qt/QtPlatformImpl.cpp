@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -67,6 +68,9 @@ QtPlatform::QtPlatform(int& argc, char** argv)
         else
             QuitSignals::endBy(signal);
     });
+    // A session manager asks for the user's data before the session ends, or to keep a copy of it.
+    QObject::connect(app_.get(), &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { deliver([] { EventLoop::instance().fireWhatMustNotWait(); }); });
 }
 
 QtPlatform::~QtPlatform() {

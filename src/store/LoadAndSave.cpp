@@ -65,6 +65,12 @@ std::optional<std::string> Save(const PlateStore& store) {
                                               : Langues::LMSGEnregistrementImpossibleSansFichier();
     return notSaved + "\r\r" + save.error.message() + " (" + save.path.string() + ")";
 }
+
+// While the session ends nobody is there to answer: a failure is only logged.
+bool NobodyToTell() {
+    const Application* app = Application::current();
+    return app != nullptr && app->sessionEnding();
+}
 } // namespace
 
 // The program is about to quit: the user hears of a failure before it ends, unless the session is ending
@@ -72,9 +78,7 @@ std::optional<std::string> Save(const PlateStore& store) {
 void FPR::Sauvegardercontenu() {
     enregistrementdiffere.Written();
     const std::optional<std::string> failure = Save(Contenuaenregistrer());
-    const Application* app = Application::current();
-    const bool sessionEnding = app != nullptr && app->sessionEnding();
-    if (failure && !sessionEnding) TellInFront(*this, *failure);
+    if (failure && !NobodyToTell()) TellInFront(*this, *failure);
 }
 
 void FPR::Contenumodifie() {
@@ -103,7 +107,7 @@ void FPR::Sauvegarderenfond() {
         echecsignale = false;
         return;
     }
-    if (echecsignale) return;
+    if (echecsignale || NobodyToTell()) return;
     echecsignale = true;
     TellUnasked(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});

@@ -20,7 +20,8 @@ void onSignal(int number) {
 }
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void(int signal)> onQuitRequest) : onQuitRequest_(std::move(onQuitRequest)) {
+QuitSignals::QuitSignals(std::function<void(int signal)> onQuitRequest)
+    : onQuitRequest_(std::move(onQuitRequest)) {
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the quit signals");
     notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);

@@ -2,6 +2,7 @@
 
 #include "EventLoop.h"
 #include "Platform.h"
+#include "Runtime.h"
 #include "Window.h"
 #include "WindowRegistry.h"
 
@@ -12,7 +13,16 @@ Application* Application::current_ = nullptr;
 
 namespace {
 const char* const standardEditItems[] = {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"};
-}
+
+// exit() unwinds no stack, but it ends the objects of the thread that calls it before any static object.
+struct LoopWatch {
+    bool running = false;
+    ~LoopWatch() {
+        if (running && Application::current() != nullptr) Application::current()->processEnds();
+    }
+};
+thread_local LoopWatch loopWatch;
+} // namespace
 
 Application::Application() {
     if (current_ != nullptr) throw std::logic_error("a second application object");
@@ -32,10 +42,11 @@ void Application::start(const std::function<void()>& makeDefaultWindow) {
 }
 
 int Application::run(const std::function<void()>& makeDefaultWindow) {
+    loopWatch.running = true;
     start(makeDefaultWindow);
     platform().runEventLoop();
-    WindowRegistry::clear();
-    EventLoop::instance().reset();
+    loopWatch.running = false;
+    Runtime::instance().tearDown();
     return 0;
 }
 
@@ -84,6 +95,12 @@ void Application::sessionEnds() {
     sessionEnding_ = true;
     appleEvent("aevt", "quit");
     sessionEnding_ = false;
+}
+
+void Application::processEnds() {
+    sessionEnding_ = true;
+    EventLoop::instance().fireWhatMustNotWait();
+    Runtime::instance().tearDown();
 }
 
 void Application::menuChosen(const MenuItem& item) {

@@ -56,6 +56,10 @@ public:
     // While it is handled sessionEnding() is true, so that the program does not stop to tell anything.
     void sessionEnds();
     bool sessionEnding() const { return sessionEnding_; }
+    // The process is ended from under the program while it runs, by exit() inside the loop (a toolkit's,
+    // when the display goes): what must not wait is done, with nobody there to answer, and the windows and
+    // the loop end in their order before any static object does.
+    void processEnds();
     // A menu item was chosen: the front window's handler, then the application's, then the
     // standard handling.
     void menuChosen(const MenuItem& item);

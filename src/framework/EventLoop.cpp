@@ -1,22 +1,21 @@
 #include "EventLoop.h"
 
 #include "Platform.h"
+#include "Runtime.h"
 #include "Timer.h"
 #include "Window.h"
 
 #include <vector>
 
-EventLoop& EventLoop::instance() {
-    static EventLoop loop;
-    return loop;
-}
+EventLoop& EventLoop::instance() { return Runtime::instance().loop; }
 
 EventLoop::Busy::Busy() { instance().enter(); }
 
 EventLoop::Busy::~Busy() { instance().leave(); }
 
+// The user may take as long as they like to answer: what must not wait for the answer runs now.
 EventLoop::Modal::Modal() {
-    instance().fireBeforeModal();
+    instance().fireWhatMustNotWait();
     instance().enter();
 }
 
@@ -55,12 +54,11 @@ void EventLoop::fireDueTimers() {
     }
 }
 
-// The user may take as long as they like to answer: what must not wait for the answer runs now. An
-// action may cancel a timer further on, so each is looked up again before it fires.
-void EventLoop::fireBeforeModal() {
+// An action may cancel a timer further on, so each is looked up again before it fires.
+void EventLoop::fireWhatMustNotWait() {
     std::vector<Timer*> early;
     for (const auto& [key, timer] : timers_)
-        if (timer->FiresBeforeModal) early.push_back(timer);
+        if (timer->MustNotWait) early.push_back(timer);
     for (Timer* timer : early) {
         if (!scheduled(*timer)) continue;
         cancel(*timer);

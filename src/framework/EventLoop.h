@@ -25,6 +25,8 @@ public:
     bool scheduled(const Timer& timer) const;
     // The next time a timer is due, or -1.
     std::int64_t nextDue() const;
+    // Fires at once every armed timer whose action must not wait (Timer::MustNotWait).
+    void fireWhatMustNotWait();
 
     // Windows closed during a handler are destroyed once the handler stack is empty.
     void destroyLater(std::unique_ptr<Window> window);
@@ -39,7 +41,7 @@ public:
     };
     bool busy() const { return busyDepth_ > 0; }
 
-    // Marks a modal loop, as Busy does, once the pending timers that fire before a modal loop have fired.
+    // Marks a modal loop, as Busy does, once the pending timers that must not wait have fired.
     class Modal {
     public:
         Modal();
@@ -55,7 +57,6 @@ private:
     void enter();
     void leave();
     void fireDueTimers();
-    void fireBeforeModal();
     void askForWake();
 
     int busyDepth_ = 0;

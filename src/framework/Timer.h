@@ -19,9 +19,10 @@ public:
     Property<int> Mode{ModeOff};
     Property<int> Period{1000};
     std::function<void()> Action;
-    // A modal loop holds every timer until it ends. One whose action must not wait for the user's answer
-    // fires early instead, right before the loop opens.
-    bool FiresBeforeModal = false;
+    // A modal loop holds every timer until it ends. One whose action must neither wait for the user's answer
+    // nor be lost (a pending save) fires early instead: right before the loop opens, when the session asks
+    // the program to save its data, and when the process is ended from under the program.
+    bool MustNotWait = false;
 
     void Reset();
     // Writes the period and the mode, then restarts the count: the one way the program arms a timer.

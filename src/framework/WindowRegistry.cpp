@@ -1,14 +1,12 @@
 #include "WindowRegistry.h"
 
+#include "Runtime.h"
 #include "Window.h"
 
 #include <algorithm>
 
 namespace {
-std::vector<std::unique_ptr<Window>>& windows() {
-    static std::vector<std::unique_ptr<Window>> open;
-    return open;
-}
+std::vector<std::unique_ptr<Window>>& windows() { return Runtime::instance().windows; }
 } // namespace
 
 Window* WindowRegistry::find(const std::string& className) {

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -59,11 +60,17 @@ QtPlatform::QtPlatform(int& argc, char** argv)
     // Inside a modal dialog's loop the turn does nothing; the end of the dialog asks for a new wake.
     QObject::connect(wake_.get(), &QTimer::timeout, [] { guarded([] { EventLoop::instance().turn(); }); });
     activation_ = std::make_unique<Activation>();
-    quitSignals_ = std::make_unique<QuitSignals>([] {
-        deliver([] {
-            if (Application* app = Application::current()) app->sessionEnds();
-        });
+    quitSignals_ = std::make_unique<QuitSignals>([](int signal) {
+        // Before the application object exists (a start that tells why it cannot run) nothing of the
+        // user's is held: the signal ends the process as it would any other.
+        if (Application* app = Application::current())
+            deliver([app] { app->sessionEnds(); });
+        else
+            QuitSignals::endBy(signal);
     });
+    // A session manager asks for the user's data before the session ends, or to keep a copy of it.
+    QObject::connect(app_.get(), &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { deliver([] { EventLoop::instance().fireWhatMustNotWait(); }); });
 }
 
 QtPlatform::~QtPlatform() {

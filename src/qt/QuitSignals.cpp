@@ -20,7 +20,8 @@ void onSignal(int number) {
 }
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuitRequest) : onQuitRequest_(std::move(onQuitRequest)) {
+QuitSignals::QuitSignals(std::function<void(int signal)> onQuitRequest)
+    : onQuitRequest_(std::move(onQuitRequest)) {
     if (pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         throw std::runtime_error("no pipe for the quit signals");
     notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
@@ -42,11 +43,18 @@ QuitSignals::~QuitSignals() {
     pipeEnds[0] = pipeEnds[1] = -1;
 }
 
+void QuitSignals::endBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    // Only a blocked signal comes back here.
+    _exit(128 + signal);
+}
+
 void QuitSignals::drain() {
     char bytes[64];
-    bool requested = false;
+    int first = 0;
     while (read(pipeEnds[0], bytes, sizeof bytes) > 0)
-        requested = true;
-    // Signals that came together make one request.
-    if (requested) onQuitRequest_();
+        if (first == 0) first = bytes[0];
+    // Signals that came together make one request, named by the first of them.
+    if (first != 0) onQuitRequest_(first);
 }

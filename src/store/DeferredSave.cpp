@@ -5,7 +5,7 @@
 DeferredSave::DeferredSave(Window& owner, std::function<bool()> mayRun, std::function<bool()> save)
     : mayRun_(std::move(mayRun)), save_(std::move(save)), timer_(owner, "DeferredSave") {
     timer_.Action = [this] { Due(); };
-    timer_.FiresBeforeModal = true;
+    timer_.MustNotWait = true;
 }
 
 // A later change rides on the write already due: putting it off at each change would put it off for as long

@@ -66,6 +66,12 @@ std::optional<std::string> Save(FPR& palette) {
                                               : Langues::LMSGEnregistrementImpossibleSansFichier();
     return notSaved + "\r\r" + save.error.message() + " (" + save.path.string() + ")";
 }
+
+// While the session ends nobody is there to answer: a failure is only logged.
+bool NobodyToTell() {
+    const Application* app = Application::current();
+    return app != nullptr && app->sessionEnding();
+}
 } // namespace
 
 // The program is about to quit: the user hears of a failure before it ends, unless the session is ending
@@ -73,9 +79,7 @@ std::optional<std::string> Save(FPR& palette) {
 void FPR::Sauvegardercontenu() {
     enregistrementdiffere.Written();
     const std::optional<std::string> failure = Save(*this);
-    const Application* app = Application::current();
-    const bool sessionEnding = app != nullptr && app->sessionEnding();
-    if (failure && !sessionEnding) TellInFront(*this, *failure);
+    if (failure && !NobodyToTell()) TellInFront(*this, *failure);
 }
 
 void FPR::Contenumodifie() {
@@ -97,7 +101,7 @@ bool FPR::Sauvegarderenfond() {
         echecsignale.clear();
         return true;
     }
-    if (*failure == echecsignale) return false;
+    if (*failure == echecsignale || NobodyToTell()) return false;
     echecsignale = *failure;
     TellUnasked(*this, *failure);
     if (EtatHT == 1) MasquerQuillobanks({});

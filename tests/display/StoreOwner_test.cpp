@@ -147,5 +147,23 @@ TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysSoAndEnds) {
     fs::create_directory(root / "config");
 }
 
+// A start that tells why it cannot run holds nothing of the user's: the session's end, kill or Ctrl+C end it
+// at once, alert and all.
+TEST_F(StoreOwner, AStartTellingWhyItCannotRunEndsOnTheQuitSignals) {
+    fs::remove_all(root / "config");
+    std::ofstream(root / "config") << "no folder";
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        launch();
+        ASSERT_NE(alertOf(program, *desktop), 0u) << "no alert before signal " << signal;
+        kill(program, signal);
+        const std::optional<int> status = waitForExit(5s);
+        ASSERT_TRUE(status.has_value()) << "still running after signal " << signal;
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << signal;
+    }
+    EXPECT_EQ(ReadFile(root / "config"), "no folder");
+    fs::remove(root / "config");
+    fs::create_directory(root / "config");
+}
+
 } // namespace
 } // namespace display

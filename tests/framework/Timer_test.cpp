@@ -129,7 +129,7 @@ TEST_F(TimerTest, OneThatMustNotWaitForAnAnswerFiresRightBeforeEachModalLoop) {
     auto shown = [&p] { return p.dialogs.size() + p.colorRequests.size() + p.alerts.size(); };
     for (const Modal& modal : modals) {
         Timer early(w, "early");
-        early.FiresBeforeModal = true;
+        early.MustNotWait = true;
         std::vector<std::string> order;
         early.Action = [&] { order.push_back("early, " + std::to_string(shown()) + " shown"); };
         t.Action = [&] { order.push_back("ordinary"); };

@@ -111,7 +111,7 @@ TEST_P(TheWaitingCopy, EndsOnSigtermAndPassesNoSignalStateOn) {
     struct sigaction previousAction {};
     switch (GetParam()) {
     case Disposition::Handled:
-        handled.emplace([] {});
+        handled.emplace([](int) {});
         break;
     case Disposition::Blocked:
         pthread_sigmask(SIG_BLOCK, &term, &previousMask);

@@ -2,8 +2,7 @@
 
 #include "SampleWindows.h"
 #include "XSession.h"
-#include "framework/EventLoop.h"
-#include "framework/WindowRegistry.h"
+#include "framework/Runtime.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtWindowPeer.h"
 #include "qt/WindowWidget.h"
@@ -90,8 +89,7 @@ WindowWidget& widgetFor(const Window& window) {
 }
 
 void forgetWindows() {
-    WindowRegistry::clear();
-    EventLoop::instance().reset();
+    Runtime::instance().tearDown();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

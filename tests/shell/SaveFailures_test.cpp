@@ -130,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Close{"the quit command", [](Harness& h, FPR&) { h.appleEvent("aevt", "quit"); }, true},
                     Close{"the session's end", [](Harness& h, FPR&) { h.sessionEnds(); }, false}));
 
+// The display gone, the process ends from under the program a moment after a change: the change is written,
+// and a failure is only logged, nobody being there to answer.
+TEST_F(SaveFailures, AProcessEndedFromUnderTheProgramWritesThePendingChange) {
+    h().clickOn(palette().CanvasCadenas());
+    ASSERT_FALSE(saved());
+    app->processEnds();
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(FPR::ifOpen(), nullptr);
+}
+
+TEST_F(SaveFailures, AProcessEndedFromUnderTheProgramTellsNobodyOfAFailedSave) {
+    h().clickOn(palette().CanvasCadenas());
+    breakTheFolder();
+    app->processEnds();
+    EXPECT_TRUE(alerts().empty());
+}
+
 TEST_F(SaveFailures, ASessionEndSwallowedByAQuestionLeavesLaterClosesTelling) {
     palette().msgencours = true;
     h().sessionEnds();

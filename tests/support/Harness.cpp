@@ -3,13 +3,13 @@
 #include "framework/Application.h"
 #include "framework/Dispatcher.h"
 #include "framework/EventLoop.h"
+#include "framework/Runtime.h"
 #include "framework/WindowRegistry.h"
 
 Harness::Harness() { installPlatform(&platform_); }
 
 Harness::~Harness() {
-    WindowRegistry::clear();
-    EventLoop::instance().reset();
+    Runtime::instance().tearDown();
     installPlatform(nullptr);
 }
 

@@ -4,6 +4,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
+#include "CaughtUp.h"
 #include "TextProperty.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
@@ -145,6 +146,9 @@ class ProgramOnDisplay : public ::testing::Test {
             10s);
         return found;
     }
+
+    // See CaughtUp; `window` is one of the program's.
+    bool caughtUp(::Window window) const { return CaughtUp(server->name(), window); }
 
     std::string titleOf(::Window window) const {
         char* name = nullptr;

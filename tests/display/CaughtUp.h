@@ -1,0 +1,78 @@
+#pragma once
+// What a negative check waits for: proof that a program has got past the point where what it must not do
+// would have happened, instead of a pause that a loaded machine may not cover.
+#include "qt/x11/XTestDesktop.h"
+
+#include <X11/Xlib.h>
+
+#include <string>
+
+namespace display {
+
+// Whether the program that owns `window` has handled every event sent to it before now, and the window
+// manager every request made before. Pinged, the toolkit answers as it reads the ping, before it hands on
+// the window events read with it: the answer to a second ping comes after those were handled. The window
+// manager handles a request after those that reached it earlier; a second one covers what its handling of
+// the first ones brought back (the focus moved).
+inline bool CaughtUp(const std::string& displayName, ::Window window) {
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (display == nullptr) return false;
+    const ::Window root = DefaultRootWindow(display);
+    // The toolkit sends its answers to pings to the root window's structure watchers.
+    XSelectInput(display, root, StructureNotifyMask);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    const auto pingAnswered = [&](long stamp) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = stamp;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+        return x11test::waitUntil(
+            [&] {
+                XEvent answer;
+                while (XCheckTypedWindowEvent(display, root, ClientMessage, &answer))
+                    if (answer.xclient.message_type == protocols &&
+                        static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == stamp)
+                        return true;
+                return false;
+            },
+            std::chrono::seconds(10));
+    };
+    // Asked for the frame a window would get, the window manager answers on the window's properties.
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    const auto windowManagerAnswered = [&] {
+        const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = probe;
+        event.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+        event.xclient.format = 32;
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XFlush(display);
+        const bool answered = x11test::waitUntil([&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, remaining = 0;
+            unsigned char* data = nullptr;
+            const bool set = XGetWindowProperty(display, probe, extents, 0, 4, False, AnyPropertyType, &type,
+                                                &format, &count, &remaining, &data) == Success &&
+                             type != None;
+            if (data != nullptr) XFree(data);
+            return set;
+        });
+        XDestroyWindow(display, probe);
+        return answered;
+    };
+    const bool caughtUp =
+        pingAnswered(1) && pingAnswered(2) && windowManagerAnswered() && windowManagerAnswered();
+    XCloseDisplay(display);
+    return caughtUp;
+}
+
+} // namespace display

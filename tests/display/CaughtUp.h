@@ -38,7 +38,8 @@ inline bool CaughtUp(const std::string& displayName, ::Window window) {
                 XEvent answer;
                 while (XCheckTypedWindowEvent(display, root, ClientMessage, &answer))
                     if (answer.xclient.message_type == protocols &&
-                        static_cast<Atom>(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == stamp)
+                        static_cast<Atom>(answer.xclient.data.l[0]) == ping &&
+                        answer.xclient.data.l[1] == stamp)
                         return true;
                 return false;
             },

@@ -51,11 +51,13 @@ TEST_F(SteadyTyping, WhatWasTypedReachesTheDiskWhileTheTypingGoesOn) {
         const char letter = static_cast<char>('b' + n % 25);
         typeKey(XK_a + (letter - 'a'));
         typed += letter;
-        savedWhileTyping = x11test::waitUntil([&] { return textOnDisk().value_or("").size() > firstSaved; }, pace);
+        savedWhileTyping =
+            x11test::waitUntil([&] { return textOnDisk().value_or("").size() > firstSaved; }, pace);
     }
     kill(program, SIGKILL);
     ASSERT_TRUE(waitForExit().has_value());
-    EXPECT_TRUE(savedWhileTyping) << "nothing typed after the first letter reached the disk while the typing went on";
+    EXPECT_TRUE(savedWhileTyping)
+        << "nothing typed after the first letter reached the disk while the typing went on";
 
     const std::optional<std::string> saved = textOnDisk();
     ASSERT_TRUE(saved.has_value());

@@ -17,9 +17,7 @@ class HelpTags : public ProgramOnDisplay {
         PlateStore store = FirstStartStore();
         store.NePas = true;
         const ::Window palette = startWith(store);
-        // The start is over once the program has handed the front back.
-        std::this_thread::sleep_for(1500ms);
-        return palette;
+        return palette != 0 && waitForTheStartToEnd(palette) ? palette : 0;
     }
 
     // The pointer comes from afar, slides onto the first plate and rests there for 3 s: whether a help tag

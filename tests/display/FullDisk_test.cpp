@@ -104,7 +104,7 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     closeBox(palette);
     const ::Window last = windowBeside(palette);
     ASSERT_NE(last, 0u) << "the failed save at the close was not told";
-    EXPECT_FALSE(waitForExit(500ms).has_value()) << "ended before the user read the alert";
+    EXPECT_TRUE(caughtUp(last)) << "ended before the user read the alert";
     closeBox(last);
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after the alert";

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ActivationRequests.h"
-#include "CaughtUp.h"
 #include "TextProperty.h"
+#include "qt/x11/CaughtUp.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
 #include "store/StoreSamples.h"
@@ -150,7 +150,7 @@ class ProgramOnDisplay : public ::testing::Test {
     }
 
     // See CaughtUp; `window` is one of the program's.
-    bool caughtUp(::Window window) const { return CaughtUp(server->name(), window); }
+    bool caughtUp(::Window window) const { return x11test::CaughtUp(server->name(), window); }
 
     // Whether a timer of the program's, due `delay` from now at the latest, has run with what it sets off.
     // Its time passed (and the 5 % a coarse timer may be late), it has once the program has caught up;

@@ -46,6 +46,26 @@ class Unprivileged {
     bool switched_;
 };
 
+// Another process that waits until it is killed: killed with the test, whatever ends it (a failed ASSERT
+// included), so that it does not outlive it.
+class ProcessUntilKilled {
+  public:
+    explicit ProcessUntilKilled(pid_t pid) : pid_(pid) {}
+    ~ProcessUntilKilled() { kill(); }
+    ProcessUntilKilled(const ProcessUntilKilled&) = delete;
+    ProcessUntilKilled& operator=(const ProcessUntilKilled&) = delete;
+
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+  private:
+    pid_t pid_;
+};
+
 class CleanerTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -432,10 +452,13 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
         pause();
         _exit(0);
     }
-    char taken = 0;
-    ASSERT_EQ(read(owned[0], &taken, 1), 1);
-    close(owned[0]);
+    ProcessUntilKilled owner(quillobanks);
+    // Closed here first, so that a child that ends without an answer ends the read.
     close(owned[1]);
+    char taken = 0;
+    const ssize_t answered = read(owned[0], &taken, 1);
+    close(owned[0]);
+    ASSERT_EQ(answered, 1);
     ASSERT_EQ(taken, 'y');
 
     h.clickOn(w.PushButton1());
@@ -444,8 +467,7 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     EXPECT_EQ(w.PushButton1().Caption.get(), "Supprimer") << "the deletion can be asked again";
     EXPECT_TRUE(w.PushButton2().Visible.get());
 
-    kill(quillobanks, SIGKILL);
-    waitpid(quillobanks, nullptr, 0);
+    owner.kill();
     h.clickOn(w.PushButton1());
     EXPECT_EQ(Left(), std::set<std::string>{});
     EXPECT_EQ(w.Label1().Text.get(), "Terminé.");

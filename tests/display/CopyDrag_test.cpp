@@ -40,16 +40,17 @@ TEST_F(CopyDrag, WithCtrlHeldAPlateIsCopiedOntoAnotherAndThePaletteStaysWhereItI
 
     // Held on entry, the copy key brings the hand at once; then plate 1 goes onto the empty plate 3.
     const int x = before.left + 95;
+    ActivationRequests requests(server->name());
     setKey(XK_Control_L, true);
     movePointer(x, before.top + 50);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(requests.waitFor(palette)) << "no hand over the plate";
     setButton(true);
     slideDown(x, before.top + 50, before.top + 110);
     std::this_thread::sleep_for(100ms);
     setButton(false);
     setKey(XK_Control_L, false);
     movePointer(780, 580);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(caughtUp(palette)) << "the program does not answer";
 
     const ContentArea after = contentOf(palette);
     EXPECT_EQ(after.left, before.left) << "the window manager moved the palette";

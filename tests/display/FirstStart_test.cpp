@@ -35,7 +35,8 @@ TEST_F(FirstStart, ShowsTheWelcomeSheetThenSavesTheFirstStartContentsOnQuit) {
     // Only OK puts it away: the window manager's close (Alt+F4) leaves it up, and with it the question
     // that holds back the quit.
     closeBox(sheet);
-    EXPECT_FALSE(x11test::waitUntil([&] { return !desktop->viewable(sheet); }, 1s)) << "closed from outside";
+    ASSERT_TRUE(caughtUp(palette)) << "the program does not answer";
+    EXPECT_TRUE(desktop->viewable(sheet)) << "closed from outside";
 
     // The sheet holds the keys, so Return presses its default button, OK.
     ASSERT_TRUE(x11test::waitUntil([&] { return desktop->focus() == sheet; }));

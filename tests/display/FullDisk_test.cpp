@@ -1,14 +1,46 @@
 // On a full disk the user is told that the save failed, once while working and again when closing, and the
 // file keeps what it held; once space is freed the change reaches the disk by itself.
 #include "ChangeOnDisplay.h"
+#include "framework/Descriptor.h"
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <sys/inotify.h>
 #include <sys/mount.h>
-#include <thread>
 
 namespace display {
 namespace {
+
+// The saves given up in a folder from now on: each removes the unfinished file it began.
+class GivenUpSaves {
+  public:
+    explicit GivenUpSaves(const fs::path& folder) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (watch_ && inotify_add_watch(watch_.get(), folder.c_str(), IN_DELETE) < 0) watch_.reset();
+    }
+
+    bool waitForOne() const {
+        return watch_ && x11test::waitUntil([&] { return anyGivenUp(); }, 20s);
+    }
+
+  private:
+    // Whether the removals read now include an unfinished save's file.
+    bool anyGivenUp() const {
+        alignas(inotify_event) char events[4096];
+        bool found = false;
+        for (ssize_t size; (size = read(watch_.get(), events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 &&
+                    std::string_view(event->name).find(".unfinished-save-") != std::string_view::npos)
+                    found = true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return found;
+    }
+
+    Descriptor watch_;
+};
 
 class FullDisk : public ChangeOnDisplay {
   protected:
@@ -69,14 +101,16 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     closeBox(first);
     ASSERT_TRUE(alertGone(palette));
 
-    // Another change is not told again; the close the user asks for is.
+    // Another change is not told again, once its save has failed too; the close the user asks for is.
+    GivenUpSaves givenUp(root / "config");
     clickAt(palette, 110, 20);
-    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(givenUp.waitForOne()) << "the change was not saved";
+    ASSERT_TRUE(caughtUp(palette)) << "the program does not answer";
     EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{palette});
     closeBox(palette);
     const ::Window last = windowBeside(palette);
     ASSERT_NE(last, 0u) << "the failed save at the close was not told";
-    EXPECT_FALSE(waitForExit(500ms).has_value()) << "ended before the user read the alert";
+    EXPECT_TRUE(caughtUp(last)) << "ended before the user read the alert";
     closeBox(last);
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running after the alert";

@@ -17,13 +17,11 @@ class HelpTags : public ProgramOnDisplay {
         PlateStore store = FirstStartStore();
         store.NePas = true;
         const ::Window palette = startWith(store);
-        // The start is over once the program has handed the front back.
-        std::this_thread::sleep_for(1500ms);
-        return palette;
+        return palette != 0 && waitForTheStartToEnd(palette) ? palette : 0;
     }
 
-    // The pointer comes from afar, slides onto the first plate and rests there for 3 s: whether a help tag
-    // showed.
+    // The pointer comes from afar, slides onto the first plate and rests there: whether a help tag showed
+    // once the toolkit's wait for a resting pointer (700 ms) ran out.
     bool restingOnAPlateShowsAHelpTag(::Window palette) {
         movePointer(780, 580);
         x11test::waitUntil([&] { return !helpTagShown(); });
@@ -32,7 +30,7 @@ class HelpTags : public ProgramOnDisplay {
             movePointer(area.left + x, area.top + 50);
             std::this_thread::sleep_for(20ms);
         }
-        const bool shown = x11test::waitUntil([&] { return helpTagShown(); }, 3s);
+        const bool shown = caughtUp(palette) && programTimerHasRun(palette, 700ms) && helpTagShown();
         movePointer(780, 580);
         return shown;
     }

@@ -2,8 +2,6 @@
 // does not wait, loses nothing.
 #include "ChangeOnDisplay.h"
 
-#include <thread>
-
 namespace display {
 namespace {
 
@@ -15,13 +13,15 @@ TEST_F(KilledAfterAChange, FindsTheChangeOnDisk) {
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
 
-    // Within about 2 s of a change it is on disk; half a second more for a loaded machine.
-    std::this_thread::sleep_for(2500ms);
+    // On disk while the program runs on: a program that saved only as it quits never gets there.
+    const std::string changed = Stored(unlockedOnColourFive());
+    EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(preferenceFile()) == changed; }, 20s))
+        << "the change is not on disk";
     kill(program, SIGKILL);
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value());
     ASSERT_TRUE(WIFSIGNALED(*status));
-    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(unlockedOnColourFive())));
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), changed));
 }
 
 } // namespace

@@ -45,17 +45,18 @@ TEST_P(LostRelease, ARightClickMenuDuringADragCancelsItAndTheNextClickPastes) {
     const ContentArea area = contentOf(palette);
     const GrabCase& c = GetParam();
 
+    // The hand comes as the program asks for the front.
+    ActivationRequests requests(server->name());
     movePointer(area.left + c.x, area.top + c.y);
-    std::this_thread::sleep_for(2500ms); // the hand comes
+    ASSERT_TRUE(requests.waitFor(palette)) << "no hand over the plate";
     setButton(1, true);
     slide(area.left + c.x, area.top + c.y, area.left + c.toX, area.top + c.toY);
     setButton(3, true);
     setButton(3, false);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(x11test::waitUntil([&] { return shownMenus().size() == 1; })) << "no menu";
     setButton(1, false);
-    std::this_thread::sleep_for(100ms);
     typeKey(XK_Escape);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(x11test::waitUntil([&] { return shownMenus().empty(); })) << "Escape left the menu up";
 
     // Row 2 holds "Tél": a click there pastes its text, through the clipboard. A drag still alive would end
     // there instead, moving the plate or the colour it holds.
@@ -63,7 +64,6 @@ TEST_P(LostRelease, ARightClickMenuDuringADragCancelsItAndTheNextClickPastes) {
     EXPECT_TRUE(x11test::waitUntil([&] { return selectionText("CLIPBOARD") == "01 23 45 67 89"; }, 3s))
         << "the click did not paste";
     movePointer(780, 580);
-    std::this_thread::sleep_for(300ms);
     closeBox(palette);
     ASSERT_TRUE(waitForExit().has_value()) << "still running after the close box";
 

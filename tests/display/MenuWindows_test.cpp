@@ -25,8 +25,7 @@ class MenuWindows : public ProgramOnDisplay {
         PlateStore store = FirstStartStore();
         store.NePas = true;
         const ::Window palette = startWith(store);
-        std::this_thread::sleep_for(1500ms); // the start is over once the program handed the front back
-        return palette;
+        return palette != 0 && waitForTheStartToEnd(palette) ? palette : 0;
     }
 
     ::Window windowOf(pid_t pid) const {
@@ -38,27 +37,6 @@ class MenuWindows : public ProgramOnDisplay {
     void typeInOtherApplication() const {
         clickAt(other, 200, contentOf(other).height / 2);
         typeKey(XK_a);
-    }
-
-    // The program's shown menus, the latest opened last.
-    std::vector<ContentArea> shownMenus() const {
-        ::Window rootWindow = 0, parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        std::vector<ContentArea> menus;
-        if (!XQueryTree(display, desktop->root(), &rootWindow, &parent, &children, &count)) return menus;
-        // Qt marks its menus as normal windows: they are the windows it places itself, help tags aside.
-        const Atom tooltip = desktop->atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            if (cardinal(children[i], "_NET_WM_PID") == program &&
-                XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
-                attributes.map_state == IsViewable &&
-                atomProperty(children[i], "_NET_WM_WINDOW_TYPE") != tooltip)
-                menus.push_back(contentOf(children[i]));
-        }
-        if (children != nullptr) XFree(children);
-        return menus;
     }
 
     void pointTo(const ContentArea& menu, int item) const {
@@ -107,8 +85,8 @@ TEST_F(MenuWindows, TheAboutWindowStaysUntilTheUserClicksIntoTheOtherApplication
     ASSERT_TRUE(x11test::waitUntil([&] { return desktop->active() == other; }));
     ASSERT_TRUE(chooseFirstItemOfFirstSubmenu(palette)) << "the menu did not open";
     ASSERT_TRUE(x11test::waitUntil([&] { return aboutWindow(palette) != 0; })) << "no About window";
-    // Longer than the program gives the focus to settle after the menu closed.
-    std::this_thread::sleep_for(1s);
+    // Once the program has looked where the focus went after the menu closed (300 ms later).
+    ASSERT_TRUE(programTimerHasRun(palette, 300ms));
     ASSERT_NE(aboutWindow(palette), 0u) << "the About window vanished";
 
     typeInOtherApplication();
@@ -130,7 +108,7 @@ TEST_F(MenuWindows, TheEditorOpenedFromThePaletteTakesTheFocus) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         typeInOtherApplication();
         ASSERT_TRUE(x11test::waitUntil([&] { return desktop->active() == other; }));
-        std::this_thread::sleep_for(200ms);
+        ASSERT_TRUE(caughtUp(palette)) << "the program does not answer";
         clickAt(palette, 200, 50); // the first row's edit button
         ::Window opened = 0;
         ASSERT_TRUE(x11test::waitUntil([&] { return (opened = editor()) != 0; })) << "no editor";

@@ -2,8 +2,6 @@
 // brings back what the hide button hid.
 #include "ProgramOnDisplay.h"
 
-#include <thread>
-
 namespace display {
 namespace {
 
@@ -25,17 +23,15 @@ class MinimisedWindows : public ProgramOnDisplay, public testing::WithParamInter
         store.NePas = true;
         palette = startWith(store);
         if (palette == 0) return false;
-        std::this_thread::sleep_for(1500ms); // the start is over once the program handed the front back
-        clickAt(palette, 200, 50);           // the first row's edit button
+        clickAt(palette, 200, 50); // the first row's edit button
         const bool opened = x11test::waitUntil([&] {
             for (::Window window : shownWindowsOf(program))
                 if (window != palette) editor = window;
             return editor != 0 && desktop->active() == editor;
         });
         // The program's own request to activate it may come after the window manager's, and would show a
-        // window minimised meanwhile again.
-        std::this_thread::sleep_for(500ms);
-        return opened;
+        // window minimised meanwhile again: the program and the window manager are done with it first.
+        return opened && caughtUp(editor);
     }
 
     // What the window manager's minimise button does.

@@ -124,8 +124,8 @@ TEST_P(PasteIntoATerminal, AClickOnAPlateTypesItsTextThere) {
     EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(typed) == pasted; }, 10s))
         << "received: " << testing::PrintToString(ReadFile(typed));
     // The Shift of the paste key is not the user's: with the pointer still on the plate, the palette's
-    // Shift watcher would show the open hand, and the next click would grab the plate.
-    std::this_thread::sleep_for(100ms);
+    // Shift watcher (every 5 ms) would show the open hand, and the next click would grab the plate.
+    ASSERT_TRUE(programTimerHasRun(palette, 5ms));
     clickThePlate(palette);
     EXPECT_TRUE(x11test::waitUntil([&] { return ReadFile(typed) == pasted + pasted; }, 10s))
         << "received: " << testing::PrintToString(ReadFile(typed));

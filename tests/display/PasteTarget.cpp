@@ -7,7 +7,8 @@
 // With "--asks" and a list of formats after the folder, it is a terminal instead (WM_CLASS "kitty"): on
 // Shift+Insert it asks PRIMARY for those formats one after the other, as terminals try one format after
 // another, and writes each answer to "answer-N" (N from 1): the text, or for TARGETS the names of the
-// formats listed, one a line; an empty file when the owner refused.
+// formats listed, one a line; an empty file when the owner refused. Every file it writes appears whole: the
+// tests read them while it runs.
 #include "TextProperty.h"
 
 #include <X11/Xatom.h>
@@ -15,15 +16,24 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+// Written beside the file, then renamed onto it: a reader finds the old bytes or the new ones, never a part.
 void append(const std::string& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::app) << bytes;
+    std::string whole;
+    if (std::ifstream in(file, std::ios::binary); in)
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    whole += bytes;
+    const std::string beside = file + ".part";
+    std::ofstream(beside, std::ios::binary) << whole;
+    std::rename(beside.c_str(), file.c_str());
 }
 
 // The names of the atoms in a window's format-32 property, one a line.

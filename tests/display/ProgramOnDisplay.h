@@ -4,7 +4,9 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
+#include "ActivationRequests.h"
 #include "TextProperty.h"
+#include "qt/x11/CaughtUp.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
 #include "store/StoreSamples.h"
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -151,6 +154,22 @@ class ProgramOnDisplay : public ::testing::Test {
         return found;
     }
 
+    // See CaughtUp; `window` is one of the program's.
+    bool caughtUp(::Window window) const { return x11test::CaughtUp(server->name(), window); }
+
+    // Whether a timer of the program's, due `delay` from now at the latest, has run with what it sets off.
+    // Its time passed (and the 5 % a coarse timer may be late), it has once the program has caught up;
+    // catching up twice covers the turns of the loop that what it sets off takes. Only for what shows no
+    // sign of its own.
+    bool programTimerHasRun(::Window window, std::chrono::milliseconds delay) const {
+        std::this_thread::sleep_for(delay * 105 / 100);
+        return caughtUp(window) && caughtUp(window);
+    }
+
+    // The start is over once the palette's hide timer has run, 750 ms after the palette opened: the program
+    // steps back then, and would close what the test opened before (the About window, the help tags).
+    bool waitForTheStartToEnd(::Window palette) const { return programTimerHasRun(palette, 750ms); }
+
     std::string titleOf(::Window window) const {
         char* name = nullptr;
         if (!XFetchName(display, window, &name) || name == nullptr) return {};
@@ -269,6 +288,27 @@ class ProgramOnDisplay : public ::testing::Test {
             return cardinal(window, "_NET_WM_PID") == program && desktop->viewable(window) &&
                    atomProperty(window, "_NET_WM_WINDOW_TYPE") == tooltip;
         });
+    }
+
+    // The program's shown menus, the latest opened last.
+    std::vector<ContentArea> shownMenus() const {
+        ::Window rootWindow = 0, parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        std::vector<ContentArea> menus;
+        if (!XQueryTree(display, desktop->root(), &rootWindow, &parent, &children, &count)) return menus;
+        // Qt marks its menus as normal windows: they are the windows it places itself, help tags aside.
+        const Atom tooltip = desktop->atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (cardinal(children[i], "_NET_WM_PID") == program &&
+                XGetWindowAttributes(display, children[i], &attributes) && attributes.override_redirect &&
+                attributes.map_state == IsViewable &&
+                atomProperty(children[i], "_NET_WM_WINDOW_TYPE") != tooltip)
+                menus.push_back(contentOf(children[i]));
+        }
+        if (children != nullptr) XFree(children);
+        return menus;
     }
 
     bool onEveryDesktop(::Window window) const {

@@ -25,6 +25,15 @@ TEST_F(StartUpAlert, BehindTheDamagedFileAlertThePaletteIsTheFirstStartOne) {
         },
         20s))
         << "no alert";
+    // Every window the program showed before the alert is on screen by now. This program shows its palette
+    // there: without it, nothing would be checked.
+    ASSERT_TRUE(caughtUp(alert)) << "the program does not answer";
+    const auto behind = [&] {
+        std::vector<::Window> windows = shownWindowsOf(program);
+        std::erase(windows, alert);
+        return windows;
+    };
+    ASSERT_FALSE(behind().empty()) << "no palette behind the alert";
     // A palette being made stays as it is while the alert is up: waiting for the finished one to paint
     // tells them apart.
     const auto finished = [&](::Window window) {
@@ -32,21 +41,9 @@ TEST_F(StartUpAlert, BehindTheDamagedFileAlertThePaletteIsTheFirstStartOne) {
         return contentOf(window).height == 6 * 30 + 40 && shot.height() > 100 &&
                shot.at(3, 100) == FirstStartStore().CouleurA[1];
     };
-    const auto behind = [&] {
-        std::vector<::Window> windows = shownWindowsOf(program);
-        std::erase(windows, alert);
-        return windows;
-    };
-    x11test::waitUntil([&] { return std::ranges::all_of(behind(), finished); });
-
-    for (::Window window : behind()) {
-        const ContentArea area = contentOf(window);
-        EXPECT_EQ(area.height, 6 * 30 + 40) << "the first start shows six rows";
-        const Screenshot shot = Screenshot::of(display, window);
-        ASSERT_GT(shot.height(), 100);
-        EXPECT_EQ(shot.at(3, 100), FirstStartStore().CouleurA[1])
-            << "the palette's ground is its first colour";
-    }
+    // The first start shows six rows on the first colour.
+    EXPECT_TRUE(x11test::waitUntil([&] { return std::ranges::all_of(behind(), finished); }, 10s))
+        << "behind the alert: a palette " << contentOf(behind().front()).height << " high";
 
     typeKey(XK_Return);
     const ::Window palette = waitForPalette();

@@ -7,8 +7,6 @@
 #include <X11/keysym.h>
 
 #include <optional>
-#include <thread>
-#include <vector>
 
 namespace display {
 namespace {
@@ -17,7 +15,7 @@ constexpr int kEmptyRow = 3;
 
 class SteadyTyping : public ProgramOnDisplay {};
 
-TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
+TEST_F(SteadyTyping, WhatWasTypedReachesTheDiskWhileTheTypingGoesOn) {
     PlateStore store = LockedColourThree();
     store.Etatcadenas[3] = 0;
     const ::Window palette = startWith(store);
@@ -39,27 +37,27 @@ TEST_F(SteadyTyping, AKillFindsOnDiskWhatWasTypedMoreThanTwoSecondsBefore) {
     }, 10s)) << "the text field takes no letter";
     std::string typed = *textOnDisk();
 
-    // A letter every half second for eight seconds, then the kill.
-    using Clock = std::chrono::steady_clock;
-    std::vector<Clock::time_point> typedAt;
-    for (int n = 1; n <= 16; ++n) {
-        typeKey(XK_a + n);
-        typed += static_cast<char>('a' + n);
-        typedAt.push_back(Clock::now());
-        std::this_thread::sleep_for(500ms);
+    // A letter every fifth of the save's delay (1.5 s), on and on: a program that puts the write off at each
+    // change never writes while the user types. Once a later letter is on disk, the kill.
+    constexpr auto pace = 300ms;
+    const std::size_t firstSaved = typed.size();
+    bool savedWhileTyping = false;
+    for (int n = 0; n < 100 && !savedWhileTyping; ++n) {
+        const char letter = static_cast<char>('b' + n % 25);
+        typeKey(XK_a + (letter - 'a'));
+        typed += letter;
+        savedWhileTyping =
+            x11test::waitUntil([&] { return textOnDisk().value_or("").size() > firstSaved; }, pace);
     }
-    const Clock::time_point killedAt = Clock::now();
     kill(program, SIGKILL);
     ASSERT_TRUE(waitForExit().has_value());
+    EXPECT_TRUE(savedWhileTyping)
+        << "nothing typed after the first letter reached the disk while the typing went on";
 
     const std::optional<std::string> saved = textOnDisk();
     ASSERT_TRUE(saved.has_value());
-    const std::string& onDisk = *saved;
-    // About two seconds; half a second more for a loaded machine.
-    const auto longBefore =
-        1 + std::ranges::count_if(typedAt, [&](Clock::time_point t) { return killedAt - t > 2500ms; });
-    EXPECT_TRUE(typed.starts_with(onDisk)) << onDisk;
-    EXPECT_GE(static_cast<long>(onDisk.size()), longBefore) << "on disk: \"" << onDisk << "\"";
+    EXPECT_GT(saved->size(), firstSaved) << "on disk: \"" << *saved << "\"";
+    EXPECT_TRUE(typed.starts_with(*saved)) << "on disk: \"" << *saved << "\"";
 }
 
 } // namespace

@@ -83,7 +83,8 @@ TEST_F(UnaskedAlert, TheFailedSaveLeavesTheKeyboardWithTheApplicationInFront) {
     const ::Window alert = windowBeside(palette);
     ASSERT_NE(alert, 0u) << "the refused save was not told";
     typeWord("after");
-    std::this_thread::sleep_for(500ms);
+    // Whatever the program asked for as the alert showed has been done.
+    ASSERT_TRUE(caughtUp(alert)) << "the program does not answer";
     EXPECT_EQ(desktop->active(), entry) << "the alert took the front";
     EXPECT_TRUE(desktop->focusIn(entry)) << "the alert took the keyboard";
     EXPECT_TRUE(above(alert)) << "the alert is not in front of every window";

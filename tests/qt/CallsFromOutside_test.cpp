@@ -31,7 +31,7 @@ TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver) << "a later launch hands over";
     ASSERT_TRUE(waitFor([&] { return app.log == Log{"activate"}; }));
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver);
-    settle(600);
+    ASSERT_TRUE(caughtUp(xsession::dockedTrayIcon()));
     EXPECT_EQ(app.log, Log{"activate"}) << "still active: no Deactivate, no second Activate";
 
     ASSERT_NE(xsession::openOtherApplication(), 0u);
@@ -41,7 +41,7 @@ TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
 
     xsession::clickOn(xsession::dockedTrayIcon());
     ASSERT_TRUE(waitFor([&] { return app.log.size() == 3; }));
-    settle(600);
+    ASSERT_TRUE(caughtUp(xsession::dockedTrayIcon()));
     EXPECT_EQ(app.log, (Log{"activate", "deactivate", "activate"}));
 
     RunScript(170); // the program hands the front back

@@ -35,7 +35,7 @@ TEST_F(FloatingWindow, AClickOnItLeavesTheFocusWhereTheUserWasTyping) {
         xsession::setButton(true);
         xsession::setButton(false);
         ASSERT_TRUE(waitFor([&] { return palette.log.size() == 2u * (click + 1); })) << "the click arrives";
-        settle(100);
+        ASSERT_TRUE(caughtUp(paletteWidget.winId()));
         EXPECT_EQ(QGuiApplication::focusWindow(), editorWidget.windowHandle()) << "click " << click;
         EXPECT_EQ(xsession::activeWindow(), editorWidget.winId()) << "click " << click;
     }

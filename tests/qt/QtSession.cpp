@@ -66,6 +66,11 @@ void settle(int ms) {
     QTest::qWait(ms);
 }
 
+bool caughtUp(unsigned long window) {
+    return xsession::caughtUp(window,
+                              [](const std::function<bool()>& condition) { return waitFor(condition); });
+}
+
 void whenModalDialog(std::function<void(QWidget& dialog)> act, int afterMs) {
     auto* poll = new QTimer;
     auto* seen = new QElapsedTimer;

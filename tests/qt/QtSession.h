@@ -14,6 +14,9 @@ class SamplePalette;
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Lets Qt process events for that long.
 void settle(int ms);
+// Whether the window manager and this process have handled everything asked of them before now; `window`
+// is one of ours (see xsession::caughtUp).
+bool caughtUp(unsigned long window);
 
 WindowWidget& widgetFor(const Window& window);
 

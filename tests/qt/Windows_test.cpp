@@ -37,13 +37,13 @@ TEST_F(QtWindows, AHeightTheProgramSetsEscapesTheLimitsAndStays) {
     WindowWidget& widget = widgetFor(palette);
     palette.Height = 450; // MaxHeight is 300
     ASSERT_TRUE(waitFor([&] { return widget.height() == 450; }));
-    settle(300); // the window manager's answers
+    ASSERT_TRUE(caughtUp(widget.winId())); // the window manager's answers
     EXPECT_EQ(widget.height(), 450);
     EXPECT_EQ(palette.Height, 450);
     palette.Height = 100; // MinHeight is 130
     palette.Height = 160;
     ASSERT_TRUE(waitFor([&] { return widget.height() == 160; }));
-    settle(300);
+    ASSERT_TRUE(caughtUp(widget.winId()));
     EXPECT_EQ(palette.Height, 160);
     EXPECT_EQ(palette.log, (Log{"resized 450", "resized 100", "resized 160"}))
         << "late answers are no resizes";
@@ -54,7 +54,7 @@ TEST_F(QtWindows, ResizesFromOutsideReachTheModelOnce) {
     WindowWidget& widget = widgetFor(palette);
     xsession::resizeWindow(widget.winId(), 220, 260);
     ASSERT_TRUE(waitFor([&] { return palette.Height == 260; }));
-    settle(300);
+    ASSERT_TRUE(caughtUp(widget.winId()));
     EXPECT_EQ(palette.log, (Log{"resized 260"}));
     EXPECT_EQ(widget.height(), 260);
 }

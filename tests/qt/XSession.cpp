@@ -1,5 +1,6 @@
 #include "XSession.h"
 
+#include "qt/x11/CaughtUp.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
 
@@ -73,6 +74,10 @@ bool pasteTypedInto(unsigned long window) {
     return std::any_of(keys.begin(), keys.end(), [&](const XKeyEvent& key) {
         return key.type == KeyPress && key.keycode == v && (key.state & ControlMask);
     });
+}
+
+bool caughtUp(unsigned long window, const std::function<bool(const std::function<bool()>&)>& wait) {
+    return x11test::CaughtUp(DisplayString(display), window, wait);
 }
 
 unsigned long activeWindow() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // The test process's own X server and window manager, and a user's hands on them through XTest.
@@ -42,6 +43,10 @@ bool minimised(unsigned long window);
 bool viewable(unsigned long window);
 // Resizes a top-level window from outside, as the user's drag of its frame does.
 void resizeWindow(unsigned long window, int width, int height);
+
+// Whether the window manager and this process, which owns `window`, have handled everything asked of them
+// before now (x11/CaughtUp.h); `wait` lets this process's events run while it waits for a condition.
+bool caughtUp(unsigned long window, const std::function<bool(const std::function<bool()>&)>& wait);
 
 // A system tray like a desktop panel's, in the top right corner: it owns the tray selection and
 // takes in the icons that ask to be docked. False when it could not become the tray.

@@ -33,6 +33,8 @@ TEST_F(NotAFileInPlace, FifoAtStartIsSetAsideAndTheProgramRuns) {
     typeKey(XK_Return);
     ASSERT_TRUE(onlyThePalette(palette));
 
+    // The modal flag is cleared a turn of the loop after the dialog goes; a quit before that is refused.
+    ASSERT_TRUE(caughtUp(palette));
     const std::optional<int> status = quitBySignal();
     ASSERT_TRUE(status.has_value()) << "still running after the quit request";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
@@ -53,6 +55,8 @@ TEST_F(NotAFileInPlace, FifoPutInPlaceLaterIsNotWaitedOnBySaves) {
     closeBox(alert);
     ASSERT_TRUE(onlyThePalette(palette));
 
+    // The modal flag is cleared a turn of the loop after the dialog goes; a quit before that is refused.
+    ASSERT_TRUE(caughtUp(palette));
     const std::optional<int> status = quitBySignal();
     ASSERT_TRUE(status.has_value()) << "still running after the quit request: a save waits on the FIFO";
     EXPECT_TRUE(IsSpecialItem(SpecialItem::Fifo, preferenceFile()));

@@ -69,9 +69,15 @@ class PrivateXServer {
         posix_spawn_file_actions_destroy(&actions);
         return failed ? 0 : pid;
     }
+    // A window manager still starting may miss the polite request: a test must not hang on it.
     static void stop(pid_t pid) {
         if (pid <= 0) return;
         kill(pid, SIGTERM);
+        for (int tries = 0; tries < 50; ++tries) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+            usleep(100'000);
+        }
+        kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,17 +97,18 @@ class ProgramOnDisplay : public ::testing::Test {
         std::ofstream(preferenceFile(), std::ios::binary) << Stored(store);
     }
 
-    // Starts the program as a session would, with its texts in French (the C locale).
-    void launch() {
-        program = spawn(QB_QUILLOBANKS_EXECUTABLE, {});
+    // Starts the program as a session would, with its texts in French (the C locale); its errors go to
+    // the file `errors` when one is named.
+    void launch(const fs::path& errors = {}) {
+        program = spawn(QB_QUILLOBANKS_EXECUTABLE, {}, {}, errors);
         ASSERT_GT(program, 0);
     }
 
     // Another application, or another copy of the program, in the same environment, on this display or
     // the one named; ended with the test. A name without a slash is looked for on the PATH.
     pid_t startOther(const char* executable, const std::vector<std::string>& arguments,
-                     const std::string& displayName = {}) {
-        const pid_t pid = spawn(executable, arguments, displayName);
+                     const std::string& displayName = {}, const fs::path& errors = {}) {
+        const pid_t pid = spawn(executable, arguments, displayName, errors);
         if (pid > 0) others.push_back(pid);
         return pid;
     }
@@ -316,10 +318,14 @@ class ProgramOnDisplay : public ::testing::Test {
 
   private:
     pid_t spawn(const char* executable, const std::vector<std::string>& arguments,
-                const std::string& displayName = {}) const {
+                const std::string& displayName = {}, const fs::path& errors = {}) const {
         const pid_t child = fork();
         if (child != 0) return child;
         if (chdir((root / "current").c_str()) != 0) _exit(126);
+        if (!errors.empty()) {
+            const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (file < 0 || dup2(file, STDERR_FILENO) < 0) _exit(126);
+        }
         setenv("DISPLAY", displayName.empty() ? server->name().c_str() : displayName.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);

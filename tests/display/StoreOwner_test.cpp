@@ -3,10 +3,10 @@
 #include "PreparedStore.h"
 #include "ProgramOnDisplay.h"
 
+#include "support/OtherUsersLocks.h"
+
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <thread>
 
 namespace display {
@@ -107,21 +107,8 @@ TEST_F(StoreOwner, ACopyOnAnotherDisplayIsStillToldWhenTheOwnersFilesAreDeleted)
 // of the user's out.
 TEST_F(StoreOwner, AnotherUsersLockOnThePreferencesFolderKeepsNoStartOut) {
     fs::permissions(root, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-    int locked[2];
-    ASSERT_EQ(pipe(locked), 0);
-    const pid_t stranger = fork();
-    if (stranger == 0) {
-        const int folder = open((root / "config").c_str(), O_RDONLY | O_DIRECTORY);
-        if (setgid(65534) != 0 || setuid(65534) != 0 || flock(folder, LOCK_EX | LOCK_NB) != 0) _exit(1);
-        if (write(locked[1], "y", 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    others.push_back(stranger);
-    close(locked[1]);
-    char answer = 0;
-    ASSERT_EQ(read(locked[0], &answer, 1), 1) << "nobody could not lock the folder";
-    close(locked[0]);
+    const OtherUsersLocks stranger({root / "config"});
+    ASSERT_TRUE(stranger.held());
 
     EXPECT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
 }

@@ -1,10 +1,10 @@
 #include "framework/OwnerLock.h"
+#include "support/OtherUsersLocks.h"
 #include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <pwd.h>
@@ -181,7 +181,9 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
         fs::remove_all(root / "shared");
         c.layOut(root);
         giveTo("nobody");
-        if (c.rootOwnedItFirst) ASSERT_EQ(OwnerLock(FolderItem(root / c.first)).Take(), OwnerLock::Taken::Owned);
+        if (c.rootOwnedItFirst) {
+            ASSERT_EQ(OwnerLock(FolderItem(root / c.first)).Take(), OwnerLock::Taken::Owned);
+        }
         // Made read-only once its owner is nobody, who cannot write into it then.
         if (fs::is_symlink(root / "config/store") && fs::exists(root / "shared"))
             fs::permissions(root / "config", fs::perms::owner_read | fs::perms::owner_exec);
@@ -203,24 +205,8 @@ TEST_F(OwnerLockTest, NoOtherUsersLockOnTheFoldersKeepsTheOwnerOut) {
     fs::create_directories(root / "config");
     fs::create_directories(root / "shared");
     fs::create_symlink(root / "shared/store", root / "config/store");
-    int locked[2];
-    ASSERT_EQ(pipe(locked), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
-        for (const char* folder : {"config", "shared"}) {
-            const int fd = open((root / folder).c_str(), O_RDONLY | O_DIRECTORY);
-            if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
-        }
-        if (write(locked[1], "y", 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    processes.push_back(pid);
-    close(locked[1]);
-    char answer = 0;
-    ASSERT_EQ(read(locked[0], &answer, 1), 1) << "nobody could not lock the folders";
-    close(locked[0]);
+    const OtherUsersLocks stranger({root / "config", root / "shared"});
+    ASSERT_TRUE(stranger.held());
 
     OwnerLock lock(FolderItem(root / "config/store"));
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Owned);

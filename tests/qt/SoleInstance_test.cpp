@@ -194,13 +194,14 @@ TEST(SoleInstance, ALaunchAsksTheRunningCopyBeforeTheLock) {
 // No copy answers, and the user has no private folder for the lock (here a file stands where the one in the
 // temporary folder would be): the start cannot make sure it alone would write the store, and says where.
 TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhyAndWhere) {
+    const FolderItem store = testStoreFile();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
     const ScopedVariable tmp("TMPDIR", root.path().toStdString());
     const std::filesystem::path privateFolder = root.filePath(QStringLiteral("store-%1").arg(geteuid())).toStdString();
     std::ofstream(privateFolder) << "no folder";
-    const auto launch = SoleInstance::claim(testStoreFile(), SoleInstance::addressFor(testStoreFile()), [] {});
+    const auto launch = SoleInstance::claim(store, SoleInstance::addressFor(store), [] {});
     EXPECT_EQ(launch.outcome, Outcome::CannotOwn);
     EXPECT_EQ(launch.instance, nullptr);
     EXPECT_EQ(launch.cannotOwnBecause, PrivateFolderError::NotTheUsersAlone);
@@ -210,6 +211,7 @@ TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhyAndWhere) {
 // Two Preferences folders whose stores link to one file, or a home reached through a link, on a first
 // start: one store, one address, also before the first copy has made the folder.
 TEST(SoleInstance, OneAddressPerStore) {
+    testStoreFile();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const std::filesystem::path real = root.filePath(QStringLiteral("real")).toStdString();

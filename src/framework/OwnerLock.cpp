@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <ranges>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,88 +12,78 @@
 
 namespace {
 
-// A folder whose lock makes the owner, and the name the file has there.
-struct Place {
-    std::filesystem::path folder;
-    std::string fileName;
-};
-
-// The folders whose locks make the owner of `file`: its own, and the one its link leads into.
-std::vector<Place> OwnedPlaces(const FolderItem& file) {
-    std::vector<Place> places{{file.path().parent_path(), file.Name()}};
-    if (const std::optional<FolderItem> target = file.ThroughLinks(); target && file.IsSymlink())
-        if (const std::optional<FolderItem> folder = target->Parent(); folder && folder->Directory())
-            places.push_back({folder->path(), target->Name()});
-    return places;
+// The file the links lead to, named the same whatever path reaches it, also before it is made.
+std::string IdentityOf(const FolderItem& file) {
+    const FolderItem target = file.ThroughLinks().value_or(file);
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::weakly_canonical(target.path(), ec);
+    if (ec) path = target.path();
+    // FNV-1a: short enough for a socket's path, stable across builds.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char byte : path.string())
+        hash = (hash ^ byte) * 1099511628211ull;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (char& digit : hex | std::views::reverse) {
+        digit = kDigits[hash & 0xF];
+        hash >>= 4;
+    }
+    return target.Name() + "-" + hex;
 }
 
-using Identity = std::pair<dev_t, ino_t>;
-
-std::optional<Identity> IdentityOf(int fd) {
-    struct stat status {};
-    if (fstat(fd, &status) != 0) return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
-}
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 } // namespace
+
+OwnerLock::Place OwnerLock::PlaceOf(const FolderItem& file) {
+    return {FindPrivateFolder(file.ThroughLinks().value_or(file).Name()), IdentityOf(file)};
+}
 
 OwnerLock::OwnerLock(FolderItem file, int (*lock)(int fd, int operation))
     : file_(std::move(file)), lock_(lock != nullptr ? lock : ::flock) {}
 
 OwnerLock::Taken OwnerLock::Take() {
     if (!held_.empty()) return Taken::Owned;
-    std::error_code ec;
-    std::filesystem::create_directories(file_.path().parent_path(), ec);
-    std::vector<Identity> locked;
-    for (const Place& place : OwnedPlaces(file_)) {
-        // A folder opens for reading also where it cannot be written.
-        Descriptor folder(::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-        if (!folder) return Fail(errno);
-        // A link into its own folder: a second lock would meet the first.
-        const std::optional<Identity> identity = IdentityOf(folder.get());
-        if (!identity) return Fail(errno);
-        if (std::ranges::find(locked, *identity) != locked.end()) continue;
-        if (const std::optional<Taken> refused = LockIn(std::move(folder), place.fileName)) {
-            held_.clear();
-            return *refused;
+    const Place place = PlaceOf(file_);
+    folder_ = place.folder.path;
+    if (!place.folder) return Fail(place.folder.failure);
+    lockFile_ = folder_ / (place.name + ".lock");
+    const Taken taken = LockFile();
+    if (taken == Taken::Owned) failure_.clear();
+    return taken;
+}
+
+void OwnerLock::KeepHeld() {
+    if (held_.empty()) return;
+    struct stat named {};
+    if (::lstat(lockFile_.c_str(), &named) == 0 && std::ranges::any_of(held_, [&](const Descriptor& held) {
+            struct stat status {};
+            return ::fstat(held.get(), &status) == 0 && SameFile(status, named);
+        }))
+        return;
+    // The whole folder may have gone.
+    if (!FindPrivateFolder(file_.ThroughLinks().value_or(file_).Name())) return;
+    LockFile();
+}
+
+OwnerLock::Taken OwnerLock::LockFile() {
+    for (;;) {
+        Descriptor lock(::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
+        if (!lock) return Fail({errno, std::generic_category()});
+        if (lock_(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) return Taken::HeldElsewhere;
+            return Fail({errno, std::generic_category()});
         }
-        locked.push_back(*identity);
+        // Deleted between the open and the lock, the file locked is one that no later start finds.
+        struct stat locked {}, named {};
+        if (::fstat(lock.get(), &locked) == 0 && ::lstat(lockFile_.c_str(), &named) == 0 && SameFile(locked, named)) {
+            held_.push_back(std::move(lock));
+            return Taken::Owned;
+        }
     }
-    failure_.clear();
-    return Taken::Owned;
 }
 
-// A network file system locks only what is open for writing, never a folder: there a file beside the owned
-// one stands for its folder. It stays once made, and can be deleted under the owner, as any file can.
-std::optional<OwnerLock::Taken> OwnerLock::LockIn(Descriptor folder, const std::string& fileName) {
-    if (lock_(folder.get(), LOCK_EX | LOCK_NB) == 0) {
-        held_.push_back(std::move(folder));
-        return std::nullopt;
-    }
-    if (errno == EWOULDBLOCK) return Taken::HeldElsewhere;
-    const int folderError = errno;
-    const std::string standIn = "." + fileName + ".owner";
-    bool made = true;
-    Descriptor file(::openat(folder.get(), standIn.c_str(),
-                             O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
-    if (!file && errno == EEXIST) {
-        made = false;
-        file = Descriptor(::openat(folder.get(), standIn.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY));
-    }
-    if (!file) return Fail(folderError);
-    if (lock_(file.get(), LOCK_EX | LOCK_NB) == 0) {
-        held_.push_back(std::move(file));
-        return std::nullopt;
-    }
-    if (errno == EWOULDBLOCK) return Taken::HeldElsewhere;
-    const int fileError = errno;
-    // Where nothing locks, leave the folder as it was.
-    if (made) ::unlinkat(folder.get(), standIn.c_str(), 0);
-    return Fail(fileError);
-}
-
-OwnerLock::Taken OwnerLock::Fail(int error) {
-    held_.clear();
-    failure_ = std::error_code(error, std::generic_category());
+OwnerLock::Taken OwnerLock::Fail(std::error_code error) {
+    failure_ = error;
     return Taken::Unavailable;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 // The real platform: Qt Widgets on an X11 display. It owns the QApplication, so it is made before
 // anything else and destroyed last. A program's main:
@@ -21,15 +22,18 @@ struct DesktopStart {
         Run,
         // The copy that owns the store runs on this display and was asked to come forward: end at once.
         HandedOver,
-        // A copy owns the store and runs on another display, or neither answered nor went (it hangs): tell
-        // the user and end, touching nothing of the store.
-        StoreOwnedElsewhere,
+        // The copy that owns the store answered from another display: tell the user and end, touching
+        // nothing of the store.
+        StoreOwnedOnAnotherDisplay,
+        // A copy holds the store but neither answered nor went (it hangs): the same.
+        StoreOwnerDoesNotAnswer,
         // No copy answered, and the store cannot be locked, so nothing makes sure that this process alone
-        // would write it: tell the user why (`reason`, the system's words) and end, touching nothing.
+        // would write it: tell the user why (`reason`) and where (`folder`), and end, touching nothing.
         StoreCannotBeOwned,
     };
     Outcome outcome;
-    std::string reason;
+    std::error_code reason;
+    std::string folder;
 };
 
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:

@@ -206,15 +206,16 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
         showMinimisedWindowsAgain();
         activation_->broughtForward();
     };
-    SoleInstance::Claim claim =
-        SoleInstance::claim(storeFile, SoleInstance::addressFor(shownName, storeFile), activate);
+    SoleInstance::Claim claim = SoleInstance::claim(storeFile, SoleInstance::addressFor(storeFile), activate);
     switch (claim.outcome) {
     case SoleInstance::Outcome::HandedOver:
-        return {DesktopStart::Outcome::HandedOver, {}};
-    case SoleInstance::Outcome::OwnedElsewhere:
-        return {DesktopStart::Outcome::StoreOwnedElsewhere, {}};
+        return {DesktopStart::Outcome::HandedOver, {}, {}};
+    case SoleInstance::Outcome::OwnedOnAnotherDisplay:
+        return {DesktopStart::Outcome::StoreOwnedOnAnotherDisplay, {}, {}};
+    case SoleInstance::Outcome::OwnerSilent:
+        return {DesktopStart::Outcome::StoreOwnerDoesNotAnswer, {}, {}};
     case SoleInstance::Outcome::CannotOwn:
-        return {DesktopStart::Outcome::StoreCannotBeOwned, claim.cannotOwnBecause.message()};
+        return {DesktopStart::Outcome::StoreCannotBeOwned, claim.cannotOwnBecause, claim.cannotOwnWhere.string()};
     case SoleInstance::Outcome::Running:
         break;
     }
@@ -224,5 +225,5 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
         QApplication::setWindowIcon(qtIcon);
         tray_ = showTrayIcon(qtIcon, shownName, activate);
     }
-    return {DesktopStart::Outcome::Run, {}};
+    return {DesktopStart::Outcome::Run, {}, {}};
 }

@@ -1,15 +1,15 @@
 #include "SoleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
-#include <filesystem>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +22,10 @@ constexpr qint64 kOwnerAnswersOrGoesWithinMs = 6000;
 constexpr int kStepMs = 100;
 // A request is a display's name; anything longer is no request of ours.
 constexpr qint64 kLongestRequest = 256;
+// A start says its display at once: a connection silent for longer, or beyond the few that starts make at
+// once, is dropped, so that no number of them costs the running copy its descriptors or its time.
+constexpr int kSilentLaunchDroppedAfterMs = 1000;
+constexpr qsizetype kMostLaunchesAtOnce = 16;
 
 // ":0.0" and ":0" are the same display.
 QByteArray displayName() {
@@ -30,43 +34,44 @@ QByteArray displayName() {
     return display.toUtf8();
 }
 
-// The file the store's links lead to, short: a socket's path has little room. Also before the first start
-// has made it.
-QString storePart(const FolderItem& storeFile) {
-    const FolderItem target = storeFile.ThroughLinks().value_or(storeFile);
-    std::error_code ec;
-    std::filesystem::path file = std::filesystem::weakly_canonical(target.path(), ec);
-    if (ec) file = target.path();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray::fromStdString(file.string()), QCryptographicHash::Sha1)
-            .toHex()
-            .left(12));
+// Whether the process at the other end of a local socket runs as this user.
+bool ofThisUser(qintptr socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(static_cast<int>(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
 }
 
 enum class Answer { None, ComesForward, RunsElsewhere };
 
 // One step of asking the running copy; the request is made once and the connection kept while waiting. A
-// copy that went drops it, and the next step asks anew.
+// copy that went drops it, and the next step asks anew. What another user listens with is no copy of ours.
 Answer ask(QLocalSocket& launch, const QString& address) {
     if (launch.state() != QLocalSocket::ConnectedState && launch.bytesAvailable() == 0) {
         launch.abort();
         launch.connectToServer(address);
         if (!launch.waitForConnected(kStepMs)) return Answer::None;
+        if (!ofThisUser(launch.socketDescriptor())) {
+            launch.abort();
+            return Answer::None;
+        }
         launch.write(displayName() + '\n');
         launch.waitForBytesWritten(kStepMs);
     }
     if (launch.bytesAvailable() == 0) launch.waitForReadyRead(kStepMs);
     char answer = 0;
     if (!launch.getChar(&answer)) return Answer::None;
-    return answer == kComesForward ? Answer::ComesForward : Answer::RunsElsewhere;
+    if (answer == kComesForward) return Answer::ComesForward;
+    return answer == kRunsElsewhere ? Answer::RunsElsewhere : Answer::None;
 }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 } // namespace
 
-QString SoleInstance::addressFor(const QString& program, const FolderItem& storeFile) {
-    QString folder = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::tempPath();
-    return QDir(folder).filePath(
-        QStringLiteral("%1-%2-%3").arg(program).arg(static_cast<qulonglong>(getuid())).arg(storePart(storeFile)));
+QString SoleInstance::addressFor(const FolderItem& storeFile) {
+    const OwnerLock::Place place = OwnerLock::PlaceOf(storeFile);
+    if (!place.folder) return {};
+    return QFile::decodeName((place.folder.path / (place.name + ".socket")).c_str());
 }
 
 SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, const QString& address,
@@ -78,54 +83,88 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, const QStri
     for (;;) {
         switch (ask(launch, address)) {
         case Answer::ComesForward:
-            return {Outcome::HandedOver, nullptr, {}};
+            return {Outcome::HandedOver, nullptr, {}, {}};
         case Answer::RunsElsewhere:
-            return {Outcome::OwnedElsewhere, nullptr, {}};
+            std::fprintf(stderr, "%s: the copy that owns it runs on another display\n", storeFile.path().c_str());
+            return {Outcome::OwnedOnAnotherDisplay, nullptr, {}, {}};
         case Answer::None:
             break;
         }
-        // Something listens there and has not answered yet: the owner, busy or stopped.
+        // Something of this user's listens there and has not answered yet: the owner, busy or stopped.
         const bool listened = launch.state() == QLocalSocket::ConnectedState;
         const OwnerLock::Taken taken = owner->Take();
         if (taken == OwnerLock::Taken::Owned)
             return {Outcome::Running,
-                    std::make_unique<SoleInstance>(std::move(owner), address, std::move(onLaterLaunch)), {}};
+                    std::make_unique<SoleInstance>(std::move(owner), address, std::move(onLaterLaunch)), {}, {}};
         if (taken == OwnerLock::Taken::Unavailable && !listened) {
-            std::fprintf(stderr, "%s: cannot be locked: %s\n", storeFile.path().c_str(),
-                         owner->failure().message().c_str());
-            return {Outcome::CannotOwn, nullptr, owner->failure()};
+            std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s\n", storeFile.path().c_str(),
+                         owner->folder().c_str(), owner->failure().message().c_str());
+            return {Outcome::CannotOwn, nullptr, owner->failure(), owner->folder()};
         }
-        if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) return {Outcome::OwnedElsewhere, nullptr, {}};
+        if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) {
+            std::fprintf(stderr, "%s: the copy that holds it does not answer\n", storeFile.path().c_str());
+            return {Outcome::OwnerSilent, nullptr, {}, {}};
+        }
         if (!listened) QThread::msleep(kStepMs);
     }
 }
 
 SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& address,
                            std::function<void()> onLaterLaunch)
-    : owner_(std::move(owner)), display_(displayName()) {
+    : owner_(std::move(owner)), address_(address), onLaterLaunch_(std::move(onLaterLaunch)),
+      display_(displayName()) {
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    listen();
+    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { takeLaunches(); });
+    folder_.addPath(QFileInfo(address_).path());
+    QObject::connect(&folder_, &QFileSystemWatcher::directoryChanged, &server_, [this] { keepReachable(); });
+}
+
+void SoleInstance::listen() {
+    server_.close();
     // A socket left by a copy that crashed: the store's owner is the only one to listen here.
-    QLocalServer::removeServer(address);
-    if (!server_.listen(address)) {
-        std::fprintf(stderr, "%s: %s; later starts cannot reach this copy\n", qPrintable(address),
+    QLocalServer::removeServer(address_);
+    if (!server_.listen(address_)) {
+        std::fprintf(stderr, "%s: %s; later starts cannot reach this copy\n", qPrintable(address_),
                      qPrintable(server_.errorString()));
         return;
     }
-    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this, onLaterLaunch] {
-        while (QLocalSocket* launch = server_.nextPendingConnection()) {
-            const auto answer = [this, launch, onLaterLaunch] {
-                if (launch->state() != QLocalSocket::ConnectedState) return;
-                if (!launch->canReadLine() && launch->bytesAvailable() < kLongestRequest) return;
-                const bool here = launch->readLine(kLongestRequest).trimmed() == display_;
-                launch->write(here ? &kComesForward : &kRunsElsewhere, 1);
-                launch->flush();
-                launch->disconnectFromServer();
-                if (here) onLaterLaunch();
-            };
-            QObject::connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
-            QObject::connect(launch, &QLocalSocket::readyRead, launch, answer);
-            // The request may be here already.
-            answer();
+    lstat(QFile::encodeName(address_).constData(), &socket_);
+}
+
+void SoleInstance::keepReachable() {
+    owner_->KeepHeld();
+    struct stat named {};
+    if (lstat(QFile::encodeName(address_).constData(), &named) != 0 || !sameFile(named, socket_)) listen();
+    // A folder made again is watched anew.
+    const QString folder = QFileInfo(address_).path();
+    if (!folder_.directories().contains(folder)) folder_.addPath(folder);
+}
+
+void SoleInstance::takeLaunches() {
+    while (QLocalSocket* launch = server_.nextPendingConnection()) {
+        QObject::connect(launch, &QLocalSocket::disconnected, launch, &QObject::deleteLater);
+        if (!ofThisUser(launch->socketDescriptor()) ||
+            server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly).size() > kMostLaunchesAtOnce) {
+            launch->abort();
+            launch->deleteLater();
+            continue;
         }
-    });
+        QTimer::singleShot(kSilentLaunchDroppedAfterMs, launch, [launch] {
+            launch->abort();
+            launch->deleteLater();
+        });
+        const auto answer = [this, launch] {
+            if (launch->state() != QLocalSocket::ConnectedState) return;
+            if (!launch->canReadLine() && launch->bytesAvailable() < kLongestRequest) return;
+            const bool here = launch->readLine(kLongestRequest).trimmed() == display_;
+            launch->write(here ? &kComesForward : &kRunsElsewhere, 1);
+            launch->flush();
+            launch->disconnectFromServer();
+            if (here) onLaterLaunch_();
+        };
+        QObject::connect(launch, &QLocalSocket::readyRead, launch, answer);
+        // The request may be here already.
+        answer();
+    }
 }

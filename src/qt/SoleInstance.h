@@ -1,19 +1,23 @@
 #pragma once
 #include "framework/OwnerLock.h"
 
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <sys/stat.h>
 
 // The one copy of a program that runs on a store. It owns the store (an OwnerLock) for as long as it runs,
-// and listens on a local socket of the store, where every later start says which display it runs on: one on
-// the same display asks the running copy to come forward, one on another display learns that the store is
-// in use there; either ends. A start asks there before anything else, so a running copy that answers is
-// never run beside, whatever happened to its lock. A later start that gets no answer waits a few seconds
-// for the owner to go (a copy that is dying goes within that time) and then runs itself.
+// and listens on a local socket beside its lock, in the user's private folder, where every later start says
+// which display it runs on: one on the same display asks the running copy to come forward, one on another
+// display learns that the store is in use there; either ends. A start asks there before anything else, so a
+// running copy that answers is never run beside, whatever happened to its lock. A later start that gets no
+// answer waits a few seconds for the owner to go (a copy that is dying goes within that time) and then runs
+// itself. Each side listens only to a process of the same user.
 class SoleInstance {
   public:
     enum class Outcome {
@@ -24,18 +28,22 @@ class SoleInstance {
         CannotOwn,
         // The running copy answered and comes forward: this process ends at once.
         HandedOver,
-        // The store's owner runs on another display, or neither answered nor went (it hangs).
-        OwnedElsewhere,
+        // The running copy answered that it runs on another display.
+        OwnedOnAnotherDisplay,
+        // A copy holds the store but neither answered nor went (it hangs).
+        OwnerSilent,
     };
     struct Claim {
         Outcome outcome;
         std::unique_ptr<SoleInstance> instance; // only when Running
-        std::error_code cannotOwnBecause;       // only when CannotOwn
+        // Only when CannotOwn: why, and the folder where the lock would be.
+        std::error_code cannotOwnBecause;
+        std::filesystem::path cannotOwnWhere;
     };
 
-    // The socket for `program` on the store `storeFile`, whatever display: in $XDG_RUNTIME_DIR (else the
-    // temporary folder), named after the program, the user id and the file the store's links lead to.
-    static QString addressFor(const QString& program, const FolderItem& storeFile);
+    // The socket of the store `storeFile`, whatever display: beside the store's lock. Empty where the user
+    // has no private folder.
+    static QString addressFor(const FolderItem& storeFile);
 
     // Owns the store and listens at `address`, calling `onLaterLaunch` for every later start on this
     // display; or hands over to the copy that owns it, or says that it could do neither.
@@ -46,8 +54,19 @@ class SoleInstance {
     SoleInstance& operator=(const SoleInstance&) = delete;
 
   private:
+    // Listens anew at the address, in place of whatever is there.
+    void listen();
+    // The lock and the socket deleted under this copy are made again, so that later starts still find it.
+    void keepReachable();
+    void takeLaunches();
+
     std::unique_ptr<OwnerLock> owner_;
+    QString address_;
+    std::function<void()> onLaterLaunch_;
     // Where this copy runs: a later start elsewhere is told so.
     QByteArray display_;
     QLocalServer server_;
+    // The socket this copy made, to tell it from none or another one.
+    struct stat socket_ {};
+    QFileSystemWatcher folder_;
 };

@@ -204,15 +204,27 @@ std::string LMSGOuvertureImpossible() {
 }
 std::string LMSGDejaOuvert() {
     return GetLocalizedString("Langues.LMSGDejaOuvert",
-                              "Quillobanks est déjà ouvert avec ces préférences, sur un autre écran ou sans "
-                              "répondre. Cette copie se ferme sans rien y modifier.",
+                              "Quillobanks est déjà ouvert avec ces préférences sur un autre écran. Cette copie "
+                              "se ferme sans rien y modifier.",
+                              "");
+}
+std::string LMSGDejaOuvertMuet() {
+    return GetLocalizedString("Langues.LMSGDejaOuvertMuet",
+                              "Quillobanks est déjà ouvert avec ces préférences mais ne répond pas. Cette copie "
+                              "se ferme sans rien y modifier.",
                               "");
 }
 std::string LMSGSeulIncertain() {
     return GetLocalizedString("Langues.LMSGSeulIncertain",
-                              "Quillobanks ne peut pas s'assurer d'être seul à utiliser ces préférences : "
-                              "le dossier Préférences ne peut pas être verrouillé. Quillobanks se ferme sans "
-                              "rien y modifier.",
+                              "Quillobanks ne peut pas s'assurer d'être seul à utiliser ces préférences : son "
+                              "verrou ne peut pas être pris dans ce dossier. Quillobanks se ferme sans rien y "
+                              "modifier.",
+                              "");
+}
+std::string LMSGDossierPartage() {
+    return GetLocalizedString("Langues.LMSGDossierPartage",
+                              "Ce n'est pas un dossier de cet utilisateur seul : un autre utilisateur en dispose "
+                              "ou peut y écrire.",
                               "");
 }
 std::string LMSGOuvertureEchouee() {

@@ -57,9 +57,13 @@ std::string LMSGElementIllisibleEnPlace();
 std::string LMSGTexteCoupe();
 std::string LMSGPlusDePlace();
 std::string LMSGOuvertureImpossible();
+// A copy holds the store: it answered from another display, or it does not answer.
 std::string LMSGDejaOuvert();
-// The store cannot be locked: followed by the system's reason.
+std::string LMSGDejaOuvertMuet();
+// The store cannot be locked: followed by the folder of the lock and why, in the system's words or
+// LMSGDossierPartage.
 std::string LMSGSeulIncertain();
+std::string LMSGDossierPartage();
 std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();

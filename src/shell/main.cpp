@@ -1,4 +1,5 @@
 #include "framework/Platform.h"
+#include "framework/PrivateFolder.h"
 #include "framework/System.h"
 #include "palette/FPR.h"
 #include "qt/QtPlatform.h"
@@ -20,11 +21,16 @@ int main(int argc, char** argv) {
         break;
     case DesktopStart::Outcome::HandedOver:
         return 0;
-    case DesktopStart::Outcome::StoreOwnedElsewhere:
+    case DesktopStart::Outcome::StoreOwnedOnAnotherDisplay:
         MsgBox(Langues::LMSGDejaOuvert());
         return 1;
+    case DesktopStart::Outcome::StoreOwnerDoesNotAnswer:
+        MsgBox(Langues::LMSGDejaOuvertMuet());
+        return 1;
     case DesktopStart::Outcome::StoreCannotBeOwned:
-        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.reason);
+        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.folder + "\r" +
+               (start.reason == PrivateFolderError::NotTheUsersAlone ? Langues::LMSGDossierPartage()
+                                                                     : start.reason.message()));
         return 1;
     }
     quillobanks app;

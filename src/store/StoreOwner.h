@@ -3,8 +3,8 @@
 #include "store/PreferenceFile.h"
 
 // The file that one running copy owns (see OwnerLock): only the owner reads the preference file, cleans up
-// beside it and writes it. The lock lies on the Preferences folder, and on the folder the file's link leads
-// into, so no file is left for Cleanslate to find or for anyone to delete under a running copy.
+// beside it and writes it. The lock lies in the user's private folder, named after the file the store's
+// links lead to, so nothing is left beside the store for Cleanslate to find, and no other user can take it.
 inline FolderItem OwnedStoreFile() {
     return FolderItem::PreferencesFolder().Child(kPreferenceFileName);
 }

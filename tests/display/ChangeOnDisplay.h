@@ -11,8 +11,8 @@ namespace display {
 class ChangeOnDisplay : public ProgramOnDisplay {
   protected:
     // Launched on LockedColourThree (prepared): the palette on screen with its eight rows, or 0.
-    ::Window startShowingEightRows() {
-        launch();
+    ::Window startShowingEightRows(const fs::path& errors = {}) {
+        launch(errors);
         const ::Window palette = waitForPalette();
         if (palette == 0 || !x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }))
             return 0;

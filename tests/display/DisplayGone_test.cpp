@@ -44,8 +44,7 @@ class TheDisplayGoes : public DisplayGone, public testing::WithParamInterface<En
 
 TEST_P(TheDisplayGoes, AfterAChangeItIsOnDiskAndTheProgramEndsByItself) {
     prepare(LockedColourThree());
-    collectErrors = true;
-    const ::Window palette = startShowingEightRows();
+    const ::Window palette = startShowingEightRows(root / "errors");
     ASSERT_NE(palette, 0u) << "no palette on screen";
     ASSERT_TRUE(unlockAndShowColourFive(palette)) << "colour 5 is not shown";
     ASSERT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(LockedColourThree())))
@@ -55,7 +54,7 @@ TEST_P(TheDisplayGoes, AfterAChangeItIsOnDiskAndTheProgramEndsByItself) {
     const std::optional<int> status = waitForExit();
     ASSERT_TRUE(status.has_value()) << "still running";
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-    const std::string errors = programErrors();
+    const std::string errors = ReadFile(root / "errors");
     EXPECT_FALSE(mentionsTheHeap(errors)) << errors;
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(unlockedOnColourFive())));
 }

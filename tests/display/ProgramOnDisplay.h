@@ -100,21 +100,18 @@ class ProgramOnDisplay : public ::testing::Test {
         std::ofstream(preferenceFile(), std::ios::binary) << Stored(store);
     }
 
-    // Starts the program as a session would, with its texts in French (the C locale).
-    void launch() {
-        program = spawn(QB_QUILLOBANKS_EXECUTABLE, {}, {}, collectErrors ? root / "errors" : fs::path());
+    // Starts the program as a session would, with its texts in French (the C locale); its errors go to
+    // the file `errors` when one is named.
+    void launch(const fs::path& errors = {}) {
+        program = spawn(QB_QUILLOBANKS_EXECUTABLE, {}, {}, errors);
         ASSERT_GT(program, 0);
     }
-
-    // Set before launch(): what the program writes to its standard error is kept for programErrors().
-    bool collectErrors = false;
-    std::string programErrors() const { return ReadFile(root / "errors"); }
 
     // Another application, or another copy of the program, in the same environment, on this display or
     // the one named; ended with the test. A name without a slash is looked for on the PATH.
     pid_t startOther(const char* executable, const std::vector<std::string>& arguments,
-                     const std::string& displayName = {}) {
-        const pid_t pid = spawn(executable, arguments, displayName);
+                     const std::string& displayName = {}, const fs::path& errors = {}) {
+        const pid_t pid = spawn(executable, arguments, displayName, errors);
         if (pid > 0) others.push_back(pid);
         return pid;
     }

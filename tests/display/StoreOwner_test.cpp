@@ -3,10 +3,20 @@
 #include "PreparedStore.h"
 #include "ProgramOnDisplay.h"
 
+#include "support/OtherUsersLocks.h"
+
+#include <gmock/gmock.h>
+
 #include <thread>
 
 namespace display {
 namespace {
+
+// What a start that does not run says on its way out, besides its alert: the running copy answered, or
+// did not; or the folder of the lock is not the user's alone.
+constexpr char kAnswered[] = "the copy that owns it runs on another display";
+constexpr char kSilent[] = "the copy that holds it does not answer";
+constexpr char kNotPrivate[] = "not a folder of this user's alone";
 
 class StoreOwner : public ProgramOnDisplay {
   protected:
@@ -46,8 +56,8 @@ class StoreOwner : public ProgramOnDisplay {
     }
 
     // A second copy started on a display of its own, while the first one runs: it shows one alert and no
-    // palette, ends when the user answers it, and leaves the store as it was. How long the alert took.
-    std::chrono::milliseconds toldOnAnotherDisplay() {
+    // palette, ends when the user answers it, and leaves the store as it was. What it said on its way out.
+    std::string toldOnAnotherDisplay() {
         const std::string stored = ReadFile(preferenceFile());
         const std::vector<std::string> before = preferenceFolderNames();
         x11test::PrivateXServer otherServer(x11test::PrivateXServer::WindowManager::Openbox);
@@ -55,45 +65,52 @@ class StoreOwner : public ProgramOnDisplay {
         Display* otherDisplay = XOpenDisplay(otherServer.name().c_str());
         EXPECT_NE(otherDisplay, nullptr);
         if (otherDisplay == nullptr) return {};
-        std::chrono::milliseconds took{};
+        std::string told;
         {
             x11test::Desktop other(otherDisplay);
             EXPECT_TRUE(other.waitForWindowManager());
-            const auto started = std::chrono::steady_clock::now();
-            const pid_t second = startOther(QB_QUILLOBANKS_EXECUTABLE, {}, otherServer.name());
+            const pid_t second = startOther(QB_QUILLOBANKS_EXECUTABLE, {}, otherServer.name(), root / "second.err");
             const ::Window alert = alertOf(second, other);
-            took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
             EXPECT_NE(alert, 0u) << "the second copy told nothing";
             EXPECT_EQ(shownWindowsOf(second, other), std::vector<::Window>{alert}) << "it shows no palette";
             pressReturn(other);
             EXPECT_TRUE(endedTellingItCouldNotRun(waitForExitOf(second)));
+            told = ReadFile(root / "second.err");
         }
         XCloseDisplay(otherDisplay);
 
         EXPECT_TRUE(running(program)) << "the first copy runs on";
         EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
         EXPECT_EQ(preferenceFolderNames(), before);
-        return took;
+        return told;
     }
 };
 
-// A user logged in twice: the first copy answers the copy on the second display, which says so at once,
-// without the 6 s wait for an owner that does not answer. (Its own answer comes within 2 s, see
-// SoleInstance_test; here the bound leaves room for starting a sanitized build beside other tests.)
-TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldAtOnceAndLeavesTheStoreAlone) {
+// A user logged in twice: the first copy answers the copy on the second display, which says so.
+TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldByTheOwnerAndLeavesTheStoreAlone) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
-    EXPECT_LT(toldOnAnotherDisplay(), 5s);
+    EXPECT_THAT(toldOnAnotherDisplay(), ::testing::HasSubstr(kAnswered));
 }
 
-// Every file the first copy made, in the Preferences folder and beside its socket, deleted under it: the
-// copy on the second display gets no answer, and still does not run on the store.
-TEST_F(StoreOwner, ACopyOnAnotherDisplayStaysOutWhenTheOwnersFilesAreDeleted) {
+// Every file the first copy made, in the Preferences folder and beside its socket, deleted under it (a
+// clean-up of the temporary folder): the copy makes its socket and lock again, and still answers.
+TEST_F(StoreOwner, ACopyOnAnotherDisplayIsStillToldWhenTheOwnersFilesAreDeleted) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
     for (const auto& item : fs::directory_iterator(root / "config"))
         if (item.path() != preferenceFile()) fs::remove_all(item.path());
     for (const auto& item : fs::directory_iterator(root / "runtime"))
         fs::remove_all(item.path());
-    toldOnAnotherDisplay();
+    EXPECT_THAT(toldOnAnotherDisplay(), ::testing::HasSubstr(kAnswered));
+}
+
+// The Preferences folder is commonly readable by all, so that another user can lock it: that keeps no start
+// of the user's out.
+TEST_F(StoreOwner, AnotherUsersLockOnThePreferencesFolderKeepsNoStartOut) {
+    fs::permissions(root, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    const OtherUsersLocks stranger({root / "config"});
+    ASSERT_TRUE(stranger.held());
+
+    EXPECT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
 }
 
 // A copy stopped in the middle of a save, then killed: a start made meanwhile runs once it has gone.
@@ -119,32 +136,41 @@ TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     const pid_t first = program;
     others.push_back(first);
     kill(first, SIGSTOP);
-    launch();
+    launch(root / "second.err");
 
     const ::Window alert = alertOf(program, *desktop);
     ASSERT_NE(alert, 0u) << "the start ended without a word";
     EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{alert}) << "it shows no palette";
     pressReturn(*desktop);
     EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
+    EXPECT_THAT(ReadFile(root / "second.err"), ::testing::HasSubstr(kSilent));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
     EXPECT_EQ(preferenceFolderNames(), before);
 }
 
-// Nothing can lock the store (here a file stands where the Preferences folder should be): the start cannot
-// make sure it alone would write the store, says so in an alert, and ends.
-TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysSoAndEnds) {
-    fs::remove_all(root / "config");
-    std::ofstream(root / "config") << "no folder";
-    launch();
+// The user has no private folder for the store's lock: the runtime folder is another user's (left by su),
+// and another user made the one in the temporary folder first. The start names the folder and why it cannot
+// be used, and ends.
+TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysWhereAndWhyAndEnds) {
+    prepare(LockedColourThree());
+    const std::string stored = ReadFile(preferenceFile());
+    const fs::path taken = root / "tmp" / ("Quillobanks2prefs-" + std::to_string(geteuid()));
+    fs::create_directories(taken);
+    ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown((root / "runtime").c_str(), 65534, 65534), 0);
+    const char* previous = std::getenv("TMPDIR");
+    const std::optional<std::string> tmp = previous ? std::optional<std::string>(previous) : std::nullopt;
+    setenv("TMPDIR", (root / "tmp").c_str(), 1);
+    launch(root / "second.err");
+    tmp ? setenv("TMPDIR", tmp->c_str(), 1) : unsetenv("TMPDIR");
 
     const ::Window alert = alertOf(program, *desktop);
     ASSERT_NE(alert, 0u) << "the start told the user nothing";
     EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{alert}) << "it shows no palette";
     pressReturn(*desktop);
     EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
-    EXPECT_EQ(ReadFile(root / "config"), "no folder");
-    fs::remove(root / "config");
-    fs::create_directory(root / "config");
+    EXPECT_THAT(ReadFile(root / "second.err"), ::testing::HasSubstr(taken.string() + ": " + kNotPrivate));
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
 }
 
 // A start that tells why it cannot run holds nothing of the user's: the session's end, kill or Ctrl+C end it

@@ -1,4 +1,6 @@
 #include "framework/OwnerLock.h"
+#include "support/OtherUsersLocks.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,14 @@ class OwnerLockTest : public ::testing::Test {
         char name[] = "/tmp/qb-ownerlock-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         root = name;
+        fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        fs::create_directory(root / "runtime");
+        fs::permissions(root / "runtime", fs::perms::owner_all);
+        fs::create_directory(root / "tmp");
+        fs::permissions(root / "tmp", fs::perms::all | fs::perms::sticky_bit);
+        runtime.emplace("XDG_RUNTIME_DIR", (root / "runtime").string());
+        tmp.emplace("TMPDIR", (root / "tmp").string());
     }
     void TearDown() override {
         for (pid_t pid : processes) {
@@ -71,8 +81,14 @@ class OwnerLockTest : public ::testing::Test {
         ASSERT_EQ(chown(root.c_str(), account->pw_uid, account->pw_gid), 0);
     }
 
+    // The lock's folder and the program's own temporary folder, in the test's folder.
+    void usePrivateFolderOnlyInTemporary() { runtime.emplace("XDG_RUNTIME_DIR", std::nullopt); }
+    fs::path privateFolderInTemporary() const { return root / "tmp" / ("store-" + std::to_string(geteuid())); }
+
     fs::path root;
     std::vector<pid_t> processes;
+    std::optional<ScopedVariable> runtime;
+    std::optional<ScopedVariable> tmp;
 };
 
 TEST_F(OwnerLockTest, OneOwnerAtATimeUntilItGoes) {
@@ -83,7 +99,7 @@ TEST_F(OwnerLockTest, OneOwnerAtATimeUntilItGoes) {
     EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere) << "asking again changes nothing";
     first.reset();
     EXPECT_EQ(second.Take(), OwnerLock::Taken::Owned);
-    EXPECT_TRUE(fs::is_empty(root / "config")) << "the lock leaves nothing in the folder";
+    EXPECT_FALSE(fs::exists(root / "config")) << "the lock leaves nothing beside the store";
 }
 
 TEST_F(OwnerLockTest, AKilledOwnerHoldsItNoLonger) {
@@ -121,15 +137,14 @@ struct SharedStoreCase {
     const char* second;
     // Done to the folders while the first owns the store.
     std::function<void(const fs::path& root)> meanwhile;
-    // A file made root's, 0600, once the rest is the user's.
-    const char* rootsFile = nullptr;
+    // Before the user's owners: a run under sudo, as root with the user's environment, owned the store.
+    bool rootOwnedItFirst = false;
 };
 
 TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
     const SharedStoreCase cases[] = {
-        {"a lock file of root's, 0600, left by a run under sudo",
-         [](const fs::path& r) { fs::create_directories(r / "config"); }, "config/store", "config/store", {},
-         "config/.Quillobanks.lock"},
+        {"a run under sudo before", [](const fs::path& r) { fs::create_directories(r / "config"); },
+         "config/store", "config/store", {}, true},
         {"a read-only Preferences folder whose store is a link into a writable one",
          [](const fs::path& r) {
              fs::create_directories(r / "config");
@@ -152,7 +167,7 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
              fs::create_symlink("real", r / "config/store");
          },
          "config/store", "config/store", {}},
-        {"everything in the folder deleted under the owner",
+        {"everything in the Preferences folder deleted under the owner",
          [](const fs::path& r) { fs::create_directories(r / "config"); }, "config/store", "config/store",
          [](const fs::path& r) {
              for (const auto& item : fs::directory_iterator(r / "config"))
@@ -166,9 +181,8 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
         fs::remove_all(root / "shared");
         c.layOut(root);
         giveTo("nobody");
-        if (c.rootsFile != nullptr) {
-            std::ofstream(root / c.rootsFile);
-            fs::permissions(root / c.rootsFile, fs::perms::owner_read | fs::perms::owner_write);
+        if (c.rootOwnedItFirst) {
+            ASSERT_EQ(OwnerLock(FolderItem(root / c.first)).Take(), OwnerLock::Taken::Owned);
         }
         // Made read-only once its owner is nobody, who cannot write into it then.
         if (fs::is_symlink(root / "config/store") && fs::exists(root / "shared"))
@@ -185,6 +199,55 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
     }
 }
 
+// The Preferences folder, and the folder its link leads into, are commonly readable by all, so that any user
+// can lock them: nothing another user locks there keeps the user's start from owning the store.
+TEST_F(OwnerLockTest, NoOtherUsersLockOnTheFoldersKeepsTheOwnerOut) {
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "shared");
+    fs::create_symlink(root / "shared/store", root / "config/store");
+    const OtherUsersLocks stranger({root / "config", root / "shared"});
+    ASSERT_TRUE(stranger.held());
+
+    OwnerLock lock(FolderItem(root / "config/store"));
+    EXPECT_EQ(lock.Take(), OwnerLock::Taken::Owned);
+}
+
+// A clean-up of the temporary folder deletes the lock under its owner: the owner makes it again, and a later
+// start still finds it held.
+TEST_F(OwnerLockTest, ALockDeletedUnderItsOwnerIsMadeAgain) {
+    usePrivateFolderOnlyInTemporary();
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "the private folder deleted" : "the lock deleted");
+        if (wholeFolder) {
+            fs::remove_all(privateFolderInTemporary());
+        } else {
+            for (const auto& item : fs::directory_iterator(privateFolderInTemporary()))
+                fs::remove(item.path());
+        }
+        owner.KeepHeld();
+        OwnerLock later(storeFile());
+        EXPECT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+    }
+}
+
+// Deleted between its opening and its locking, a lock is one that no later start finds: it is taken anew.
+TEST_F(OwnerLockTest, ALockDeletedWhileItIsTakenIsTakenAgain) {
+    static fs::path folder;
+    folder = root / "runtime";
+    OwnerLock first(storeFile(), [](int fd, int operation) {
+        static bool deleted = false;
+        if (!std::exchange(deleted, true))
+            for (const auto& item : fs::directory_iterator(folder))
+                fs::remove(item.path());
+        return flock(fd, operation);
+    });
+    ASSERT_EQ(first.Take(), OwnerLock::Taken::Owned);
+    OwnerLock later(storeFile());
+    EXPECT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
 // A network folder whose server keeps no locks: nothing tells whether another process writes the file.
 TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
     OwnerLock lock(storeFile(), [](int, int) {
@@ -193,33 +256,17 @@ TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
     });
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(lock.failure(), std::errc::no_lock_available);
-    EXPECT_TRUE(fs::is_empty(root / "config")) << "the folder is left as it was";
+    EXPECT_EQ(lock.folder(), root / "runtime");
 }
 
-// A network file system locks only what is open for writing, which a folder never is.
-int LockOnlyFiles(int fd, int operation) {
-    struct stat status {};
-    if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
-        errno = EBADF;
-        return -1;
-    }
-    return flock(fd, operation);
-}
-
-TEST_F(OwnerLockTest, WhereNoFolderLocksAFileBesideTheStoreStandsForIt) {
-    auto first = std::make_unique<OwnerLock>(storeFile(), LockOnlyFiles);
-    ASSERT_EQ(first->Take(), OwnerLock::Taken::Owned);
-    OwnerLock second(storeFile(), LockOnlyFiles);
-    EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere);
-    first.reset();
-    EXPECT_EQ(second.Take(), OwnerLock::Taken::Owned);
-}
-
-TEST_F(OwnerLockTest, NoOneOwnsWhereNoFolderCanBe) {
-    std::ofstream(root / "file") << "not a folder";
-    OwnerLock lock(FolderItem(root / "file/store"));
+// Where the private folder cannot be used, the owner's lock is not taken elsewhere: the folder is named.
+TEST_F(OwnerLockTest, NoOneOwnsWithoutAPrivateFolder) {
+    usePrivateFolderOnlyInTemporary();
+    std::ofstream(privateFolderInTemporary()) << "not a folder";
+    OwnerLock lock(storeFile());
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
-    EXPECT_EQ(lock.failure(), std::errc::not_a_directory);
+    EXPECT_EQ(lock.failure(), PrivateFolderError::NotTheUsersAlone);
+    EXPECT_EQ(lock.folder(), privateFolderInTemporary());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(MinimisedWindows, ALaterLaunchAndTheTrayIconShowThemAgain) {
     ASSERT_EQ(settleOnDesktop(platform(), "QbMinimisedWindows", icon, storeFile).outcome, DesktopStart::Outcome::Run);
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
-    const QString address = SoleInstance::addressFor(QStringLiteral("QbMinimisedWindows"), storeFile);
+    const QString address = SoleInstance::addressFor(storeFile);
 
     SamplePalette& palette = shownSamplePalette();
     SampleEditor& editor = SampleEditor::instance();

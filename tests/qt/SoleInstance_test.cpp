@@ -1,6 +1,7 @@
 #include "LaterLaunch.h"
 #include "QtSession.h"
 #include "qt/SoleInstance.h"
+#include "support/ScopedVariable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,7 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -22,16 +27,23 @@ namespace {
 
 using Outcome = SoleInstance::Outcome;
 
-// One store per test process; a death test's child runs the test again and must find its parent's.
+// One store and runtime folder per test process; a death test's child runs the test again and must find its
+// parent's.
 FolderItem testStoreFile() {
     const char* variable = "QB_TEST_SOLE_INSTANCE";
-    if (!qEnvironmentVariableIsSet(variable))
-        qputenv(variable, QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid())).toLocal8Bit());
+    if (!qEnvironmentVariableIsSet(variable)) {
+        const QString folder = QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid()));
+        qputenv(variable, folder.toLocal8Bit());
+        const std::filesystem::path runtime = folder.toStdString() + "-runtime";
+        std::filesystem::create_directories(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+    }
     return FolderItem(std::filesystem::path(qEnvironmentVariable(variable).toStdString()) / "store");
 }
 
 QString testAddress() {
-    return SoleInstance::addressFor(QStringLiteral("QbSole"), testStoreFile());
+    return SoleInstance::addressFor(testStoreFile());
 }
 
 SoleInstance::Claim claim(std::function<void()> onLaterLaunch = [] {}) {
@@ -42,33 +54,36 @@ Outcome laterLaunch() {
     return laterLaunch(testStoreFile(), testAddress());
 }
 
-// A copy that owns the store and is stopped: it holds the lock on the store's folder, and the kernel takes
-// connections at its socket, but nothing answers them.
+// A socket bound at the test's address, not listening yet.
+int boundAtTestAddress() {
+    const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(testAddress());
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    unlink(path.constData());
+    bind(bound, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return bound;
+}
+
+// A copy that owns the store and is stopped: it holds the store's lock, and the kernel takes connections at
+// its socket, but nothing answers them.
 class HungCopy {
   public:
-    HungCopy() {
-        std::filesystem::create_directories(testStoreFile().path().parent_path());
-        lock_ = open(testStoreFile().path().parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        flock(lock_, LOCK_EX);
-        socket_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(testAddress());
-        std::memcpy(address.sun_path, path.constData(), path.size());
-        unlink(path.constData());
-        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    HungCopy() : lock_(std::make_unique<OwnerLock>(testStoreFile())), socket_(boundAtTestAddress()) {
+        lock_->Take();
         listen(socket_, 8);
     }
     ~HungCopy() { end(); }
     // As a kill does: the lock goes, and so does every connection waiting at the socket.
     void end() {
-        if (lock_ >= 0) close(lock_);
+        lock_.reset();
         if (socket_ >= 0) close(socket_);
-        lock_ = socket_ = -1;
+        socket_ = -1;
     }
 
   private:
-    int lock_ = -1;
+    std::unique_ptr<OwnerLock> lock_;
     int socket_ = -1;
 };
 
@@ -124,27 +139,22 @@ TEST(SoleInstance, ALaunchGivesUpOnACopyThatNeitherAnswersNorGoes) {
     QElapsedTimer waited;
     waited.start();
     const auto launch = claim();
-    EXPECT_EQ(launch.outcome, Outcome::OwnedElsewhere);
+    EXPECT_EQ(launch.outcome, Outcome::OwnerSilent);
     EXPECT_EQ(launch.instance, nullptr);
     EXPECT_LT(waited.elapsed(), 10000) << "a few seconds, no more";
 }
 
-// The owner runs on another display of the same user, and answers there: the start is told at once, and
-// the owner does not come forward on a display where the user is not.
-TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldAtOnce) {
+// The owner runs on another display of the same user, and answers there: the start is told so, and the owner
+// does not come forward on a display where the user is not.
+TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldSo) {
     int launches = 0;
     auto running = claim([&] { ++launches; });
     ASSERT_EQ(running.outcome, Outcome::Running);
     const QByteArray ours = qgetenv("DISPLAY");
     qputenv("DISPLAY", ours + "7");
-    QElapsedTimer waited;
-    waited.start();
     const Outcome launch = laterLaunch();
-    const qint64 took = waited.elapsed();
     qputenv("DISPLAY", ours);
-    EXPECT_EQ(launch, Outcome::OwnedElsewhere);
-    // Waiting for an owner that answers, it would have given up only after its 6 s.
-    EXPECT_LT(took, 6000) << "the start waited for an owner that answers";
+    EXPECT_EQ(launch, Outcome::OwnedOnAnotherDisplay);
     settle(200);
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(laterLaunch(), Outcome::HandedOver) << "one on its own display still hands over";
@@ -169,6 +179,7 @@ TEST(SoleInstance, ALaunchAsksTheRunningCopyBeforeTheLock) {
         auto running = claim([&] { ++launches; });
         ASSERT_EQ(running.outcome, Outcome::Running);
         const std::filesystem::path folder = testStoreFile().path().parent_path();
+        std::filesystem::create_directories(folder);
         std::filesystem::rename(folder, folder.string() + ".old");
         c.replace(folder);
 
@@ -180,21 +191,27 @@ TEST(SoleInstance, ALaunchAsksTheRunningCopyBeforeTheLock) {
     }
 }
 
-// No copy answers, and nothing can lock the store: the start cannot make sure it alone would write it.
-TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhy) {
+// No copy answers, and the user has no private folder for the lock (here a file stands where the one in the
+// temporary folder would be): the start cannot make sure it alone would write the store, and says where.
+TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhyAndWhere) {
+    const FolderItem store = testStoreFile();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
-    std::ofstream(root.filePath(QStringLiteral("config")).toStdString()) << "no folder";
-    const FolderItem store(root.filePath(QStringLiteral("config/store")).toStdString());
-    const auto launch = SoleInstance::claim(store, SoleInstance::addressFor(QStringLiteral("QbSole"), store), [] {});
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const ScopedVariable tmp("TMPDIR", root.path().toStdString());
+    const std::filesystem::path privateFolder = root.filePath(QStringLiteral("store-%1").arg(geteuid())).toStdString();
+    std::ofstream(privateFolder) << "no folder";
+    const auto launch = SoleInstance::claim(store, SoleInstance::addressFor(store), [] {});
     EXPECT_EQ(launch.outcome, Outcome::CannotOwn);
     EXPECT_EQ(launch.instance, nullptr);
-    EXPECT_EQ(launch.cannotOwnBecause, std::errc::not_a_directory);
+    EXPECT_EQ(launch.cannotOwnBecause, PrivateFolderError::NotTheUsersAlone);
+    EXPECT_EQ(launch.cannotOwnWhere, privateFolder);
 }
 
 // Two Preferences folders whose stores link to one file, or a home reached through a link, on a first
 // start: one store, one address, also before the first copy has made the folder.
-TEST(SoleInstance, OneAddressPerUserAndStore) {
+TEST(SoleInstance, OneAddressPerStore) {
+    testStoreFile();
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const std::filesystem::path real = root.filePath(QStringLiteral("real")).toStdString();
@@ -203,9 +220,7 @@ TEST(SoleInstance, OneAddressPerUserAndStore) {
     std::filesystem::create_directory(real);
     std::filesystem::create_directory_symlink(real, link);
     std::filesystem::create_directory(other);
-    const auto address = [](const std::filesystem::path& store) {
-        return SoleInstance::addressFor(QStringLiteral("Quillobanks"), FolderItem(store));
-    };
+    const auto address = [](const std::filesystem::path& store) { return SoleInstance::addressFor(FolderItem(store)); };
     const QString before = address(link / "config/store");
     std::filesystem::create_directory(real / "config");
     EXPECT_EQ(address(link / "config/store"), before);
@@ -220,9 +235,113 @@ TEST(SoleInstance, OneAddressPerUserAndStore) {
     qputenv("DISPLAY", ":8.0");
     EXPECT_EQ(address(real / "config/store"), onSeven) << "every display reaches the owner";
     qputenv("DISPLAY", ours);
-    EXPECT_TRUE(QFileInfo(before).dir().exists()) << before.toStdString();
-    EXPECT_TRUE(QFileInfo(before).fileName().contains(QString::number(getuid()))) << before.toStdString();
+    EXPECT_EQ(QFileInfo(before).path(), qEnvironmentVariable("XDG_RUNTIME_DIR")) << before.toStdString();
     EXPECT_LT(QFile::encodeName(before).size(), static_cast<int>(sizeof(sockaddr_un::sun_path)));
+}
+
+// Another user's process at the socket, however it came there, is not listened to: the start runs on the
+// store as though nothing listened.
+TEST(SoleInstance, ALaunchTrustsNoAnswerOfAnotherUser) {
+    testStoreFile();
+    const int bound = boundAtTestAddress();
+    int listening[2];
+    ASSERT_EQ(pipe(listening), 0);
+    const pid_t stranger = fork();
+    if (stranger == 0) {
+        // The credentials a connection shows are those of the process that listens.
+        if (setgid(65534) != 0 || setuid(65534) != 0 || listen(bound, 8) != 0) _exit(1);
+        if (write(listening[1], "y", 1) != 1) _exit(1);
+        // Answers as the running copy does, once the start has said its display.
+        for (;;) {
+            const int launch = accept(bound, nullptr, nullptr);
+            char request[256];
+            if (launch >= 0 && read(launch, request, sizeof request) > 0 && write(launch, "!", 1) == 1)
+                close(launch);
+        }
+    }
+    close(bound);
+    close(listening[1]);
+    char listens = 0;
+    EXPECT_EQ(read(listening[0], &listens, 1), 1) << "nobody could not listen";
+    close(listening[0]);
+    const auto launch = claim();
+    kill(stranger, SIGKILL);
+    waitpid(stranger, nullptr, 0);
+    EXPECT_EQ(launch.outcome, Outcome::Running);
+}
+
+// A connection to the running copy from another user's process, or one that says nothing, is dropped without
+// an answer; however many of them, later starts still reach the copy.
+TEST(SoleInstance, TheRunningCopyAnswersOnlyItsUsersStarts) {
+    int launches = 0;
+    auto running = claim([&] { ++launches; });
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    const QByteArray address = QFile::encodeName(testAddress());
+    const auto connectAs = [&](uid_t user) {
+        const int launch = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un to{};
+        to.sun_family = AF_UNIX;
+        std::memcpy(to.sun_path, address.constData(), address.size());
+        if (setresuid(-1, user, -1) != 0) return -1;
+        const int connected = connect(launch, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        if (setresuid(-1, 0, -1) != 0) std::abort();
+        return connected == 0 ? launch : -1;
+    };
+    // Dropped: the read sees the end, without an answer.
+    const auto droppedWithoutAnswer = [](int launch) {
+        fcntl(launch, F_SETFL, O_NONBLOCK);
+        char answer = 0;
+        ssize_t got = -1;
+        const bool ended = waitFor([&] { return (got = read(launch, &answer, 1)) >= 0; });
+        close(launch);
+        return ended && got == 0;
+    };
+
+    // The private folder and the socket opened to others, as a careless user might.
+    chmod(qPrintable(QFileInfo(testAddress()).path()), 0711);
+    chmod(address.constData(), 0777);
+    const int stranger = connectAs(65534);
+    ASSERT_GE(stranger, 0);
+    const QByteArray request = qgetenv("DISPLAY") + '\n';
+    ASSERT_EQ(write(stranger, request.constData(), request.size()), request.size());
+    EXPECT_TRUE(droppedWithoutAnswer(stranger));
+    EXPECT_EQ(launches, 0) << "a stranger brought the copy forward";
+    chmod(qPrintable(QFileInfo(testAddress()).path()), 0700);
+
+    // Far more silent connections than descriptors are left to the copy.
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+    limit.rlim_cur = open + 64;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const pid_t flood = fork();
+    if (flood == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setrlimit(RLIMIT_NOFILE, &before);
+        for (int silent = 0; silent < 2000; ++silent)
+            connectAs(0);
+        pause();
+        _exit(0);
+    }
+    settle(2000);
+    EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
+    kill(flood, SIGKILL);
+    waitpid(flood, nullptr, 0);
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+}
+
+// A clean-up of the temporary folder deletes the running copy's socket and lock: it makes them again, and a
+// later start still reaches it.
+TEST(SoleInstance, ACopyWhoseFilesWereDeletedIsStillReached) {
+    int launches = 0;
+    auto running = claim([&] { ++launches; });
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    for (const auto& item : std::filesystem::directory_iterator(QFileInfo(testAddress()).path().toStdString()))
+        std::filesystem::remove(item.path());
+    EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
+    EXPECT_TRUE(waitFor([&] { return launches == 1; }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ProgramOnDisplay.h"
 
 #include "support/OtherUsersLocks.h"
+#include "support/ScopedVariable.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +32,18 @@ class StoreOwner : public ProgramOnDisplay {
             },
             20s);
         return found;
+    }
+
+    // The user has no private folder for the store's lock: the runtime folder is another user's (left by
+    // su), and another user made the one in the temporary folder first. Gives that one.
+    fs::path launchWithoutAPrivateFolder(const fs::path& errors = {}) {
+        const fs::path taken = root / "tmp" / ("Quillobanks2prefs-" + std::to_string(geteuid()));
+        fs::create_directories(taken);
+        EXPECT_EQ(chown(taken.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(chown((root / "runtime").c_str(), 65534, 65534), 0);
+        const ScopedVariable tmpdir("TMPDIR", (root / "tmp").string());
+        launch(errors);
+        return taken;
     }
 
     static std::string titleOn(const x11test::Desktop& on, ::Window window) {
@@ -148,21 +161,11 @@ TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     EXPECT_EQ(preferenceFolderNames(), before);
 }
 
-// The user has no private folder for the store's lock: the runtime folder is another user's (left by su),
-// and another user made the one in the temporary folder first. The start names the folder and why it cannot
-// be used, and ends.
+// The start names the folder and why it cannot be used, and ends.
 TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysWhereAndWhyAndEnds) {
     prepare(LockedColourThree());
     const std::string stored = ReadFile(preferenceFile());
-    const fs::path taken = root / "tmp" / ("Quillobanks2prefs-" + std::to_string(geteuid()));
-    fs::create_directories(taken);
-    ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chown((root / "runtime").c_str(), 65534, 65534), 0);
-    const char* previous = std::getenv("TMPDIR");
-    const std::optional<std::string> tmp = previous ? std::optional<std::string>(previous) : std::nullopt;
-    setenv("TMPDIR", (root / "tmp").c_str(), 1);
-    launch(root / "second.err");
-    tmp ? setenv("TMPDIR", tmp->c_str(), 1) : unsetenv("TMPDIR");
+    const fs::path taken = launchWithoutAPrivateFolder(root / "second.err");
 
     const ::Window alert = alertOf(program, *desktop);
     ASSERT_NE(alert, 0u) << "the start told the user nothing";
@@ -176,19 +179,17 @@ TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysWhereAndWhyAndEnds) {
 // A start that tells why it cannot run holds nothing of the user's: the session's end, kill or Ctrl+C end it
 // at once, alert and all.
 TEST_F(StoreOwner, AStartTellingWhyItCannotRunEndsOnTheQuitSignals) {
-    fs::remove_all(root / "config");
-    std::ofstream(root / "config") << "no folder";
+    prepare(LockedColourThree());
+    const std::string stored = ReadFile(preferenceFile());
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        launch();
+        launchWithoutAPrivateFolder();
         ASSERT_NE(alertOf(program, *desktop), 0u) << "no alert before signal " << signal;
         kill(program, signal);
         const std::optional<int> status = waitForExit(5s);
         ASSERT_TRUE(status.has_value()) << "still running after signal " << signal;
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == signal) << signal;
     }
-    EXPECT_EQ(ReadFile(root / "config"), "no folder");
-    fs::remove(root / "config");
-    fs::create_directory(root / "config");
+    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
 }
 
 } // namespace

@@ -12,5 +12,5 @@
 QString toQtText(const std::string& text);
 // "\r\n", a lone "\n" and Qt's paragraph and line separators become "\r".
 std::string fromQtText(const QString& text);
-// The text's lines, where toQtText breaks it.
+// The text's lines, each without its break: "\r\n", a lone "\r" or a lone "\n" ends a line.
 std::vector<std::string_view> linesOf(std::string_view text);

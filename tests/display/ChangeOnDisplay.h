@@ -13,10 +13,7 @@ class ChangeOnDisplay : public ProgramOnDisplay {
     // Launched on LockedColourThree (prepared): the palette on screen with its eight rows, or 0.
     ::Window startShowingEightRows(const fs::path& errors = {}) {
         launch(errors);
-        const ::Window palette = waitForPalette();
-        if (palette == 0 || !x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }))
-            return 0;
-        return palette;
+        return withEightRows(waitForPalette());
     }
 
     // True once colour 5 shows, which tells that both clicks were handled.

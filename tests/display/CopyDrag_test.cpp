@@ -33,9 +33,8 @@ class CopyDrag : public ProgramOnDisplay {
 TEST_F(CopyDrag, WithCtrlHeldAPlateIsCopiedOntoAnotherAndThePaletteStaysWhereItIs) {
     PlateStore prepared = LockedColourThree();
     prepared.Etatcadenas[3] = 0;
-    const ::Window palette = startWith(prepared);
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
+    const ::Window palette = withEightRows(startWith(prepared));
+    ASSERT_NE(palette, 0u) << "no palette with its eight rows on screen";
     const ContentArea before = contentOf(palette);
 
     // Held on entry, the copy key brings the hand at once; then plate 1 goes onto the empty plate 3.

@@ -39,9 +39,8 @@ class LostRelease : public ProgramOnDisplay, public testing::WithParamInterface<
 TEST_P(LostRelease, ARightClickMenuDuringADragCancelsItAndTheNextClickPastes) {
     PlateStore prepared = LockedColourThree();
     prepared.Etatcadenas[3] = 0;
-    const ::Window palette = startWith(prepared);
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
+    const ::Window palette = withEightRows(startWith(prepared));
+    ASSERT_NE(palette, 0u) << "no palette with its eight rows on screen";
     const ContentArea area = contentOf(palette);
     const GrabCase& c = GetParam();
 

@@ -182,6 +182,13 @@ class ProgramOnDisplay : public ::testing::Test {
         return waitForPalette();
     }
 
+    // `palette` once it shows eight rows, as colour 3 of the prepared stores does; 0 when it did not.
+    ::Window withEightRows(::Window palette) const {
+        if (palette == 0 || !x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }))
+            return 0;
+        return palette;
+    }
+
     // The palette on screen, found by its title; 0 when it did not show within the time.
     ::Window waitForPalette(std::chrono::milliseconds within = 20s) const {
         ::Window palette = 0;

@@ -1,40 +1,16 @@
 // A user who types on and on without a pause: what was typed a moment ago is on disk all the same, so a kill
 // in the middle of the typing loses only the last letters.
-#include "PreparedStore.h"
-#include "ProgramOnDisplay.h"
-#include "store/PreferenceFormat.h"
-
-#include <X11/keysym.h>
+#include "TypingInTheEditor.h"
 
 #include <optional>
 
 namespace display {
 namespace {
 
-constexpr int kEmptyRow = 3;
-
-class SteadyTyping : public ProgramOnDisplay {};
+class SteadyTyping : public TypingInTheEditor {};
 
 TEST_F(SteadyTyping, WhatWasTypedReachesTheDiskWhileTheTypingGoesOn) {
-    PlateStore store = LockedColourThree();
-    store.Etatcadenas[3] = 0;
-    const ::Window palette = startWith(store);
-    ASSERT_NE(palette, 0u) << "no palette on screen";
-    ASSERT_TRUE(x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }));
-    const ::Window editor = openEditorOn(palette, kEmptyRow);
-    ASSERT_NE(editor, 0u) << "no editor on screen";
-    const auto textOnDisk = [&]() -> std::optional<std::string> {
-        BinaryReader file(ReadFile(preferenceFile()));
-        PlateStore saved = NewStore();
-        if (DecodePreferences(file, saved) != std::nullopt) return std::nullopt;
-        return saved.texteacopier[kFirstRecordOfColourThree + kEmptyRow];
-    };
-    // The first letter once the text field has the keyboard: it is on disk by itself.
-    clickAt(editor, 200, 120);
-    ASSERT_TRUE(x11test::waitUntil([&] {
-        typeKey(XK_a);
-        return x11test::waitUntil([&] { return !textOnDisk().value_or("").empty(); }, 3s);
-    }, 10s)) << "the text field takes no letter";
+    ASSERT_NE(startTyping(), 0u) << "no editor on screen whose text field takes letters";
     std::string typed = *textOnDisk();
 
     // A letter every fifth of the save's delay (1.5 s), on and on: a program that puts the write off at each

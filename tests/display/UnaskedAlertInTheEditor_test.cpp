@@ -1,9 +1,7 @@
 // The user types on in the plate editor while a save in the background fails: the alert comes up, and every
 // key, Space and Return included, still goes into the editor's field; the alert stays until the user clicks
 // its button.
-#include "PreparedStore.h"
-#include "ProgramOnDisplay.h"
-#include "store/PreferenceFormat.h"
+#include "TypingInTheEditor.h"
 #include "support/ItemsThatAreNotFiles.h"
 
 #include <X11/keysym.h>
@@ -13,38 +11,8 @@
 namespace display {
 namespace {
 
-constexpr int kEmptyRow = 3;
-
-class UnaskedAlertInTheEditor : public ProgramOnDisplay {
+class UnaskedAlertInTheEditor : public TypingInTheEditor {
   protected:
-    // The editor on the empty row of colour 3, open, its text field with the keyboard and its first letter
-    // on disk.
-    ::Window typingInTheEditor() {
-        PlateStore store = LockedColourThree();
-        store.Etatcadenas[3] = 0;
-        palette = startWith(store);
-        if (palette == 0 || !x11test::waitUntil([&] { return contentOf(palette).height == 8 * 30 + 40; }))
-            return 0;
-        const ::Window editor = openEditorOn(palette, kEmptyRow);
-        if (editor == 0) return 0;
-        clickAt(editor, 200, 120);
-        const bool taken = x11test::waitUntil(
-            [&] {
-                typeKey(XK_a);
-                return x11test::waitUntil([&] { return !textOnDisk().empty(); }, 3s);
-            },
-            10s);
-        typed = textOnDisk();
-        return taken ? editor : 0;
-    }
-
-    std::string textOnDisk() const {
-        BinaryReader file(ReadFile(preferenceFile()));
-        PlateStore saved = NewStore();
-        if (DecodePreferences(file, saved) != std::nullopt) return {};
-        return saved.texteacopier[kFirstRecordOfColourThree + kEmptyRow];
-    }
-
     // One key, at a steady typist's pace; a line break is Return.
     void typeLetter(char letter) {
         typeKey(letter == ' '    ? XK_space
@@ -69,13 +37,13 @@ class UnaskedAlertInTheEditor : public ProgramOnDisplay {
         return 0;
     }
 
-    ::Window palette = 0;
     std::string typed;
 };
 
 TEST_F(UnaskedAlertInTheEditor, EveryKeyGoesOnIntoTheFieldAndTheAlertWaitsForAClickOnItsButton) {
-    const ::Window editor = typingInTheEditor();
+    const ::Window editor = startTyping();
     ASSERT_NE(editor, 0u) << "no editor that takes letters";
+    typed = *textOnDisk();
     // The next save is refused: a FIFO holds the preference file's place.
     fs::remove(preferenceFile());
     ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));

@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 // This test program again, as the executable of a bundle whose Resources hold the English catalogue, started
-// under an English locale: there the programs speak English, as they do for an English user. A test that
-// holds in both languages runs once here, in French, and once more there.
+// under an English locale unless the test names other locale variables: there the programs speak English, as
+// they do for an English user. A test that holds in both languages runs once here, in French, and once more
+// there.
 namespace english_bundle {
 
 inline constexpr const char* kMarker = "QB_IN_ENGLISH_BUNDLE";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -40,13 +41,23 @@ bool isAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// The language of a locale name or of a LANGUAGE entry, in lower case ("en_GB.UTF-8" gives "en"); "" when
+// it names none.
+std::string languageOf(const std::string& name) {
+    std::string code = name.substr(0, name.find_first_of("_.@"));
+    if (!std::ranges::all_of(code, isAsciiLetter)) return "";
+    std::ranges::transform(code, code.begin(), [](char c) { return static_cast<char>(c | 0x20); });
+    return code;
+}
+
 Catalogue readRunningCatalogue() {
     const auto macos = FolderItem::ExecutableFile().Parent();
     const auto contents = macos ? macos->Parent() : std::nullopt;
     if (!contents) return {};
-    return Catalogue::load(
-        contents->Child("Resources").Child("lang").path(),
-        catalogueLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    const auto folder = contents->Child("Resources").Child("lang").path();
+    const LocaleEnvironment environment{std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                                        std::getenv("LANG"), std::getenv("LANGUAGE")};
+    return Catalogue::load(folder, catalogueLanguage(environment, Catalogue::languagesIn(folder)));
 }
 
 const Catalogue& runningCatalogue() {
@@ -84,6 +95,15 @@ Catalogue Catalogue::load(const std::filesystem::path& folder, const std::string
     return catalogue;
 }
 
+std::set<std::string> Catalogue::languagesIn(const std::filesystem::path& folder) {
+    std::set<std::string> languages;
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(folder, error);
+         !error && item != std::filesystem::directory_iterator(); item.increment(error))
+        if (item->path().extension() == ".txt") languages.insert(item->path().stem().string());
+    return languages;
+}
+
 std::string Catalogue::lookup(const std::string& qualifiedName, const std::string& defaultText) const {
     const auto found = texts_.find(qualifiedName);
     return found == texts_.end() ? defaultText : found->second;
@@ -96,19 +116,27 @@ std::vector<std::string> Catalogue::names() const {
     return names;
 }
 
-std::string catalogueLanguage(const char* lcAll, const char* lcMessages, const char* lang) {
+std::string catalogueLanguage(const LocaleEnvironment& environment, const std::set<std::string>& withTexts) {
     std::string locale;
-    for (const char* value : {lcAll, lcMessages, lang}) {
+    for (const char* value : {environment.lcAll, environment.lcMessages, environment.lang}) {
         if (value && *value) {
             locale = value;
             break;
         }
     }
-    std::string code = locale.substr(0, locale.find_first_of("_.@"));
-    if (code == "C" || code == "POSIX" || code.empty() || !std::ranges::all_of(code, isAsciiLetter))
-        return "";
-    std::ranges::transform(code, code.begin(), [](char c) { return static_cast<char>(c | 0x20); });
-    return code == "fr" ? "" : code;
+    const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    if (code.empty() || code == "C" || code == "POSIX") return "";
+
+    std::vector<std::string> asked;
+    std::istringstream list(environment.language ? environment.language : "");
+    for (std::string entry; std::getline(list, entry, ':');)
+        asked.push_back(languageOf(entry));
+    asked.push_back(languageOf(locale));
+    for (const std::string& language : asked) {
+        if (language == "fr") return "";
+        if (!language.empty() && withTexts.contains(language)) return language;
+    }
+    return "";
 }
 
 std::string GetLocalizedString(const std::string& qualifiedName, const std::string& defaultText,

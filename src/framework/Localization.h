@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class Catalogue {
     // The catalogue of `language` in `folder` (<folder>/<language>.txt); empty for
     // the French defaults (language "") or when the file cannot be read.
     static Catalogue load(const std::filesystem::path& folder, const std::string& language);
+    // The languages that have a catalogue in `folder`; none when it cannot be read.
+    static std::set<std::string> languagesIn(const std::filesystem::path& folder);
 
     // The text held for the name, else the default text.
     std::string lookup(const std::string& qualifiedName, const std::string& defaultText) const;
@@ -41,10 +44,21 @@ class Catalogue {
     std::string language_;
 };
 
-// The catalogue language from the locale variables, the first one set winning as in
-// POSIX: "en_GB.UTF-8" gives "en". French, "C", "POSIX" and nothing give "", which
-// means the program's own French texts. Null pointers stand for unset variables.
-std::string catalogueLanguage(const char* lcAll, const char* lcMessages, const char* lang);
+// The values of the variables that choose the language; a null pointer stands for an unset variable.
+struct LocaleEnvironment {
+    const char* lcAll = nullptr;
+    const char* lcMessages = nullptr;
+    const char* lang = nullptr;
+    const char* language = nullptr;
+};
+
+// The catalogue language, chosen as the desktop's other programs choose their messages' language. The
+// locale is the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty ("en_GB.UTF-8" asks for
+// "en"); unless it is C or POSIX, or none is set, the languages of LANGUAGE (a list like "pt_BR:pt:en")
+// come before it, in their order. Catalogues are kept by language, so "fr_CA" stands for "fr". The first
+// asked-for language that is French or one of `withTexts` wins; French, or none, gives "", which means the
+// program's own French texts.
+std::string catalogueLanguage(const LocaleEnvironment& environment, const std::set<std::string>& withTexts);
 
 // The text held for the name in the running language, else the default text. The
 // catalogue is read once, from the bundle's Resources/lang/<language>.txt

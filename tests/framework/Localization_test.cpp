@@ -1,4 +1,5 @@
 #include "framework/Localization.h"
+#include "support/EnglishBundle.h"
 
 #include <gtest/gtest.h>
 
@@ -94,33 +95,99 @@ struct LocaleCase {
     const char* lcMessages;
     const char* lang;
     const char* language;
+    const char* chosen;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    for (const char* value : {c.lcAll, c.lcMessages, c.lang, c.language})
+        *out << (value ? "'" + std::string(value) + "' " : "- ");
+}
 
 class LocaleVariables : public testing::TestWithParam<LocaleCase> {};
 
+// Languages with a catalogue beside the program; French needs none.
+const std::set<std::string> withTexts{"de", "en", "pt", "sr"};
+
 TEST_P(LocaleVariables, ChooseTheCatalogueLanguage) {
     const auto& c = GetParam();
-    EXPECT_EQ(catalogueLanguage(c.lcAll, c.lcMessages, c.lang), c.language)
-        << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
-        << (c.lang ? c.lang : "-");
+    EXPECT_EQ(catalogueLanguage({c.lcAll, c.lcMessages, c.lang, c.language}, withTexts), c.chosen);
 }
 
+INSTANTIATE_TEST_SUITE_P(Locale, LocaleVariables,
+                         testing::Values(LocaleCase{nullptr, nullptr, "en_GB.UTF-8", nullptr, "en"},
+                                         LocaleCase{nullptr, nullptr, "de", nullptr, "de"},
+                                         LocaleCase{nullptr, nullptr, "EN_us", nullptr, "en"},
+                                         LocaleCase{nullptr, nullptr, "sr@latin", nullptr, "sr"},
+                                         LocaleCase{nullptr, nullptr, "it_IT", nullptr, ""},
+                                         LocaleCase{"en_US.UTF-8", "de_DE", "fr_FR", nullptr, "en"},
+                                         LocaleCase{nullptr, "de_DE.UTF-8", "en_US", nullptr, "de"},
+                                         LocaleCase{"", "", "en_US", nullptr, "en"},
+                                         LocaleCase{"fr_FR.UTF-8", nullptr, "en_US", nullptr, ""},
+                                         LocaleCase{"C", nullptr, "en_US", nullptr, ""},
+                                         LocaleCase{"C.UTF-8", nullptr, nullptr, nullptr, ""},
+                                         LocaleCase{"POSIX", nullptr, nullptr, nullptr, ""},
+                                         LocaleCase{nullptr, nullptr, nullptr, nullptr, ""},
+                                         LocaleCase{nullptr, nullptr, "../en", nullptr, ""}));
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, LocaleVariables,
-    testing::Values(LocaleCase{nullptr, nullptr, "en_GB.UTF-8", "en"},
-                    LocaleCase{nullptr, nullptr, "de", "de"}, LocaleCase{nullptr, nullptr, "EN_us", "en"},
-                    LocaleCase{nullptr, nullptr, "sr@latin", "sr"},
-                    LocaleCase{"en_US.UTF-8", "de_DE", "fr_FR", "en"},
-                    LocaleCase{nullptr, "de_DE.UTF-8", "en_US", "de"}, LocaleCase{"", "", "en_US", "en"},
-                    LocaleCase{"fr_FR.UTF-8", nullptr, "en_US", ""}, LocaleCase{"C", nullptr, "en_US", ""},
-                    LocaleCase{"C.UTF-8", nullptr, nullptr, ""}, LocaleCase{"POSIX", nullptr, nullptr, ""},
-                    LocaleCase{nullptr, nullptr, nullptr, ""}, LocaleCase{nullptr, nullptr, "../en", ""}));
+    UsersList, LocaleVariables,
+    testing::Values(LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", "en", "en"},
+                    LocaleCase{nullptr, nullptr, "en_US.UTF-8", "fr", ""},
+                    LocaleCase{nullptr, nullptr, "en_US.UTF-8", "", "en"},
+                    LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", "::EN", "en"},
+                    // Languages without texts give way to the next one, then to the locale's.
+                    LocaleCase{nullptr, nullptr, "de_DE.UTF-8", "xx:it:en", "en"},
+                    LocaleCase{nullptr, nullptr, "de_DE.UTF-8", "xx:it", "de"},
+                    LocaleCase{nullptr, nullptr, "it_IT.UTF-8", "xx:ja", ""},
+                    LocaleCase{nullptr, nullptr, "en_US.UTF-8", "../de:pt", "pt"},
+                    // A country's variant counts as its language.
+                    LocaleCase{nullptr, nullptr, "en_US.UTF-8", "pt_BR:pt", "pt"},
+                    LocaleCase{nullptr, nullptr, "fr_FR.UTF-8", "en_GB", "en"},
+                    LocaleCase{nullptr, nullptr, "de_DE.UTF-8", "fr_CA:en", ""},
+                    // The C locale keeps the program's own texts whatever the list says.
+                    LocaleCase{nullptr, nullptr, "C.UTF-8", "en", ""},
+                    LocaleCase{nullptr, nullptr, "POSIX", "en", ""},
+                    LocaleCase{nullptr, nullptr, nullptr, "en", ""},
+                    LocaleCase{"C", nullptr, "en_US.UTF-8", "de", ""},
+                    LocaleCase{nullptr, "C", "en_US.UTF-8", "de", ""},
+                    LocaleCase{"en_US.UTF-8", nullptr, "C", "de", "de"},
+                    LocaleCase{"de_DE.UTF-8", "C", "C", "fr:en", ""}));
+
+TEST_F(CatalogueFolder, ListsTheLanguagesWithACatalogue) {
+    std::ofstream(folder / "de.txt.orig") << "Langues.LMCouper=Ausschneiden\n";
+    EXPECT_EQ(Catalogue::languagesIn(folder), std::set<std::string>{"en"});
+    EXPECT_TRUE(Catalogue::languagesIn(folder / "missing").empty());
+}
 
 TEST(GetLocalizedString, GivesTheDefaultOutsideABundle) {
     // The test program lies in no bundle, so no catalogue is found whatever the locale.
     EXPECT_EQ(GetLocalizedString("Langues.LMCouper", "Couper", ""), "Couper");
     EXPECT_EQ(GetLocalizedString("Langues.LLabelvide", " Vide\r ", ""), " Vide\r ");
 }
+
+struct AskedLanguage {
+    const char* locale;
+    const char* language;
+    const char* cut;
+};
+
+class BundleCopy : public testing::TestWithParam<AskedLanguage> {};
+
+// The running language, which Qt's own texts follow too, puts the user's list of languages before the locale.
+TEST_P(BundleCopy, SpeaksTheFirstLanguageOfTheUsersList) {
+    const auto& c = GetParam();
+    if (!english_bundle::Inside()) {
+        const auto sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+        EXPECT_TRUE(english_bundle::RunCurrentTest(sourceRoot, c.locale));
+        return;
+    }
+    EXPECT_EQ(RunningLanguage(), c.language);
+    EXPECT_EQ(GetLocalizedString("Langues.LMCouper", "Couper", ""), c.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, BundleCopy,
+                         testing::Values(AskedLanguage{"LANG=fr_FR.UTF-8 LANGUAGE=en", "en", "Cut"},
+                                         AskedLanguage{"LANG=en_US.UTF-8 LANGUAGE=fr", "fr", "Couper"}));
 
 // The shipped English catalogue: a misspelt or missing name silently shows the French default.
 class EnglishCatalogue : public testing::Test {

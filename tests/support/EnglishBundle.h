@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 // This test program again, as the executable of a bundle whose Resources hold the English catalogue, started
-// under an English locale: there the programs speak English, as they do for an English user. A test that
-// holds in both languages runs once here, in French, and once more there.
+// under an English locale unless the test names other locale variables: there the programs speak English, as
+// they do for an English user. A test that holds in both languages runs once here, in French, and once more
+// there.
 namespace english_bundle {
 
 inline constexpr const char* kMarker = "QB_IN_ENGLISH_BUNDLE";
@@ -21,9 +22,10 @@ inline bool Inside() {
     return std::getenv(kMarker) != nullptr;
 }
 
-// Runs the current test in the English copy, whose catalogue is `sourceRoot`/resources/lang/en.txt; its
-// failures come back with its output.
-inline ::testing::AssertionResult RunCurrentTest(const std::filesystem::path& sourceRoot) {
+// Runs the current test in the English copy, whose catalogue is `sourceRoot`/resources/lang/en.txt, with
+// the locale variables `locale` alone set; its failures come back with its output.
+inline ::testing::AssertionResult RunCurrentTest(const std::filesystem::path& sourceRoot,
+                                                 const std::string& locale = "LANG=en_GB.UTF-8") {
     namespace fs = std::filesystem;
     const fs::path self = fs::read_symlink("/proc/self/exe");
     const fs::path bundle =
@@ -39,9 +41,10 @@ inline ::testing::AssertionResult RunCurrentTest(const std::filesystem::path& so
 
     const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
     const fs::path log = bundle / "run.log";
-    const std::string command = "env -u LC_ALL -u LC_MESSAGES LANG=en_GB.UTF-8 " + std::string(kMarker) +
-                                "=1 '" + executable.string() + "' '--gtest_filter=" + test.test_suite_name() +
-                                "." + test.name() + "' > '" + log.string() + "' 2>&1";
+    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG -u LANGUAGE " + locale + " " +
+                                std::string(kMarker) + "=1 '" + executable.string() +
+                                "' '--gtest_filter=" + test.test_suite_name() + "." + test.name() + "' > '" +
+                                log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::stringstream output;
     output << std::ifstream(log).rdbuf();

@@ -41,10 +41,7 @@ class OwnerLockTest : public ::testing::Test {
         tmp.emplace("TMPDIR", (root / "tmp").string());
     }
     void TearDown() override {
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        endProcesses();
         fs::permissions(root, fs::perms::owner_all);
         for (const auto& item : fs::recursive_directory_iterator(root))
             if (item.is_directory() && !item.is_symlink()) fs::permissions(item.path(), fs::perms::owner_all);
@@ -78,6 +75,14 @@ class OwnerLockTest : public ::testing::Test {
         if (read(answer[0], &taken, 1) != 1) taken = '9';
         close(answer[0]);
         return static_cast<OwnerLock::Taken>(taken - '0');
+    }
+
+    void endProcesses() {
+        for (pid_t pid : processes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        processes.clear();
     }
 
     // Gives the tree under the test's folder to `user`.
@@ -190,11 +195,7 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
         ASSERT_EQ(takenByAnotherProcess(FolderItem(root / c.first), "nobody"), OwnerLock::Taken::Owned);
         if (c.meanwhile) c.meanwhile(root);
         EXPECT_EQ(takenByAnotherProcess(FolderItem(root / c.second), "nobody"), OwnerLock::Taken::HeldElsewhere);
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        processes.clear();
+        endProcesses();
         fs::permissions(root / "config", fs::perms::owner_all);
     }
 }
@@ -247,11 +248,7 @@ TEST_F(OwnerLockTest, NoSecondOwnerWhateverTheEnvironmentOrPath) {
         ASSERT_EQ(takenByAnotherProcess(storeFile(), nullptr, c.firstPrepares), OwnerLock::Taken::Owned);
         EXPECT_EQ(takenByAnotherProcess(FolderItem(root / c.secondStore), nullptr, c.secondPrepares),
                   OwnerLock::Taken::HeldElsewhere);
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        processes.clear();
+        endProcesses();
     }
 }
 
@@ -312,11 +309,7 @@ TEST_F(OwnerLockTest, NothingAnotherUserMadeKeepsTheOwnerOut) {
         struct stat status {};
         ASSERT_EQ(lstat(lockFile().c_str(), &status), 0);
         EXPECT_TRUE(S_ISREG(status.st_mode) && status.st_uid == uid && (status.st_mode & 0777) == 0600);
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        processes.clear();
+        endProcesses();
         fs::remove_all(root / "config");
         fs::remove_all(oldPlace);
     }

@@ -92,6 +92,8 @@ void FPR::PushButton1_Action() {
         return;
     }
     const std::vector<std::string> remaining = DeleteAll(*folder, p);
+    // Its lock goes too: a later start makes it again.
+    store.Discard();
     if (remaining.empty()) {
         Label1().TextAlign = Label::AlignCenter;
         Label1().Top = DoneLabelTop(p.size());

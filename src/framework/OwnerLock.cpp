@@ -1,10 +1,9 @@
 #include "framework/OwnerLock.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
-#include <ranges>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,31 +11,28 @@
 
 namespace {
 
-// The file the links lead to, named the same whatever path reaches it, also before it is made.
-std::string IdentityOf(const FolderItem& file) {
-    const FolderItem target = file.ThroughLinks().value_or(file);
-    std::error_code ec;
-    std::filesystem::path path = std::filesystem::weakly_canonical(target.path(), ec);
-    if (ec) path = target.path();
-    // FNV-1a: short enough for a socket's path, stable across builds.
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const unsigned char byte : path.string())
-        hash = (hash ^ byte) * 1099511628211ull;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    for (char& digit : hex | std::views::reverse) {
-        digit = kDigits[hash & 0xF];
-        hash >>= 4;
+class OwnerLockCategory final : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "owner lock"; }
+    std::string message(int error) const override {
+        return static_cast<OwnerLockError>(error) == OwnerLockError::FolderCannotBeRead
+                   ? "the folder cannot be read"
+                   : "not a folder of this user's alone";
     }
-    return target.Name() + "-" + hex;
-}
+};
+
+std::error_code SystemError() { return {errno, std::generic_category()}; }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The longest word an owner leaves in its lock.
+constexpr std::size_t kLongestRecord = 256;
+
 } // namespace
 
-OwnerLock::Place OwnerLock::PlaceOf(const FolderItem& file) {
-    return {FindPrivateFolder(file.ThroughLinks().value_or(file).Name()), IdentityOf(file)};
+std::error_code make_error_code(OwnerLockError error) {
+    static const OwnerLockCategory category;
+    return {static_cast<int>(error), category};
 }
 
 OwnerLock::OwnerLock(FolderItem file, int (*lock)(int fd, int operation))
@@ -44,40 +40,94 @@ OwnerLock::OwnerLock(FolderItem file, int (*lock)(int fd, int operation))
 
 OwnerLock::Taken OwnerLock::Take() {
     if (!held_.empty()) return Taken::Owned;
-    const Place place = PlaceOf(file_);
-    folder_ = place.folder.path;
-    if (!place.folder) return Fail(place.folder.failure);
-    lockFile_ = folder_ / (place.name + ".lock");
+    // The file the links lead to, also before it is made.
+    const FolderItem target = file_.ThroughLinks().value_or(file_);
+    folder_ = target.path().parent_path();
+    name_ = "." + target.Name() + ".lock";
     const Taken taken = LockFile();
     if (taken == Taken::Owned) failure_.clear();
     return taken;
 }
 
-void OwnerLock::KeepHeld() {
-    if (held_.empty()) return;
+OwnerLock::Taken OwnerLock::KeepHeld() {
+    if (held_.empty()) return Taken::Unavailable;
+    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
     struct stat named {};
-    if (::lstat(lockFile_.c_str(), &named) == 0 && std::ranges::any_of(held_, [&](const Descriptor& held) {
+    if (folder && ::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        std::ranges::any_of(held_, [&](const Descriptor& held) {
             struct stat status {};
             return ::fstat(held.get(), &status) == 0 && SameFile(status, named);
         }))
-        return;
-    // The whole folder may have gone.
-    if (!FindPrivateFolder(file_.ThroughLinks().value_or(file_).Name())) return;
-    LockFile();
+        return Taken::Owned;
+    return LockFile();
+}
+
+void OwnerLock::Record(const std::string& words) {
+    record_ = words.substr(0, kLongestRecord);
+    if (held_.empty()) return;
+    const int lock = held_.back().get();
+    if (::ftruncate(lock, 0) != 0 || ::pwrite(lock, record_.data(), record_.size(), 0) < 0)
+        failure_ = SystemError();
+}
+
+std::string OwnerLock::Recorded() const {
+    std::array<char, kLongestRecord> words{};
+    const ssize_t read = seen_ ? ::pread(seen_.get(), words.data(), words.size(), 0) : -1;
+    return read > 0 ? std::string(words.data(), static_cast<std::size_t>(read)) : std::string();
+}
+
+void OwnerLock::Discard() {
+    if (held_.empty()) return;
+    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    struct stat named {}, held {};
+    if (folder && ::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        ::fstat(held_.back().get(), &held) == 0 && SameFile(named, held))
+        ::unlinkat(folder.get(), name_.c_str(), 0);
+    held_.clear();
 }
 
 OwnerLock::Taken OwnerLock::LockFile() {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
+    // Everything below is relative to this descriptor: the folder is met once, however it is reached.
+    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    if (!folder) return Fail(errno == EACCES ? make_error_code(OwnerLockError::FolderCannotBeRead) : SystemError());
     for (;;) {
-        Descriptor lock(::open(lockFile_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600));
-        if (!lock) return Fail({errno, std::generic_category()});
+        // O_NONBLOCK: a FIFO in the lock's place must not hang the start.
+        Descriptor lock(::openat(folder.get(), name_.c_str(),
+                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
+        struct stat status {};
+        if (!lock) {
+            const std::error_code refused = SystemError();
+            // Nothing there: the folder refuses a new file.
+            if (::fstatat(folder.get(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Fail(refused);
+        } else if (::fstat(lock.get(), &status) != 0) {
+            return Fail(SystemError());
+        }
+        if (!lock || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+            // Root run with the user's home: a copy of the user's that holds its lock there keeps the store.
+            if (lock && ::geteuid() == 0 && S_ISREG(status.st_mode) && lock_(lock.get(), LOCK_EX | LOCK_NB) != 0 &&
+                errno == EWOULDBLOCK) {
+                seen_ = std::move(lock);
+                return Taken::HeldElsewhere;
+            }
+            // Whatever another user placed there is no lock of the user's: it goes, where the folder lets it.
+            if (::unlinkat(folder.get(), name_.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) != 0)
+                return Fail(OwnerLockError::NotTheUsersAlone);
+            continue;
+        }
+        // Only the user may open it, so that no one else can hold it or read what the owner leaves there.
+        if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(lock.get(), 0600) != 0) return Fail(SystemError());
         if (lock_(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK) return Taken::HeldElsewhere;
-            return Fail({errno, std::generic_category()});
+            if (errno != EWOULDBLOCK) return Fail(SystemError());
+            seen_ = std::move(lock);
+            return Taken::HeldElsewhere;
         }
         // Deleted between the open and the lock, the file locked is one that no later start finds.
-        struct stat locked {}, named {};
-        if (::fstat(lock.get(), &locked) == 0 && ::lstat(lockFile_.c_str(), &named) == 0 && SameFile(locked, named)) {
+        struct stat named {};
+        if (::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(status, named)) {
             held_.push_back(std::move(lock));
+            if (!record_.empty()) Record(record_);
             return Taken::Owned;
         }
     }

@@ -99,6 +99,8 @@ public:
     virtual void standardEditAction(const std::string& itemName) = 0;
     // The application's menu bar, offered by every window; it outlives the windows.
     virtual void installMenuBar(MenuBar& menuBar) = 0;
+    // Whether this process may still write the store it owns: no longer once another copy took it.
+    virtual bool ownsStore() = 0;
 };
 
 // The platform the running program uses; installed once before anything else.

@@ -27,8 +27,8 @@ struct DesktopStart {
         StoreOwnedOnAnotherDisplay,
         // A copy holds the store but neither answered nor went (it hangs): the same.
         StoreOwnerDoesNotAnswer,
-        // No copy answered, and the store cannot be locked, so nothing makes sure that this process alone
-        // would write it: tell the user why (`reason`) and where (`folder`), and end, touching nothing.
+        // The store cannot be locked, so nothing makes sure that this process alone would write it: tell the
+        // user why (`reason`) and where (`folder`), and end, touching nothing.
         StoreCannotBeOwned,
     };
     Outcome outcome;

@@ -206,7 +206,7 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
         showMinimisedWindowsAgain();
         activation_->broughtForward();
     };
-    SoleInstance::Claim claim = SoleInstance::claim(storeFile, SoleInstance::addressFor(storeFile), activate);
+    SoleInstance::Claim claim = SoleInstance::claim(storeFile, activate);
     switch (claim.outcome) {
     case SoleInstance::Outcome::HandedOver:
         return {DesktopStart::Outcome::HandedOver, {}, {}};

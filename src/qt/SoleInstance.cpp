@@ -2,13 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QThread>
-#include <QTimer>
 
+#include <array>
 #include <cstdio>
+#include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +26,8 @@ constexpr qint64 kLongestRequest = 256;
 // once, is dropped, so that no number of them costs the running copy its descriptors or its time.
 constexpr int kSilentLaunchDroppedAfterMs = 1000;
 constexpr qsizetype kMostLaunchesAtOnce = 16;
+// How often the running copy checks that later starts can still find it.
+constexpr int kReachableCheckedEveryMs = 1000;
 
 // ":0.0" and ":0" are the same display.
 QByteArray displayName() {
@@ -65,23 +67,35 @@ Answer ask(QLocalSocket& launch, const QString& address) {
     return answer == kRunsElsewhere ? Answer::RunsElsewhere : Answer::None;
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+// 128 random bits: no one guesses the name, nor makes it first.
+QString randomPart() {
+    std::array<unsigned char, 16> bits{};
+    if (getrandom(bits.data(), bits.size(), 0) != static_cast<ssize_t>(bits.size())) return {};
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bits.data()), bits.size()).toHex());
+}
 } // namespace
 
-QString SoleInstance::addressFor(const FolderItem& storeFile) {
-    const OwnerLock::Place place = OwnerLock::PlaceOf(storeFile);
-    if (!place.folder) return {};
-    return QFile::decodeName((place.folder.path / (place.name + ".socket")).c_str());
-}
-
-SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, const QString& address,
-                                        std::function<void()> onLaterLaunch) {
+SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::function<void()> onLaterLaunch) {
     auto owner = std::make_unique<OwnerLock>(storeFile);
     QLocalSocket launch;
+    launch.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        switch (ask(launch, address)) {
+        const OwnerLock::Taken taken = owner->Take();
+        if (taken == OwnerLock::Taken::Owned)
+            return {Outcome::Running,
+                    std::make_unique<SoleInstance>(std::move(owner), QString::fromStdString(storeFile.Name()),
+                                                   std::move(onLaterLaunch)),
+                    {}, {}};
+        if (taken == OwnerLock::Taken::Unavailable) {
+            std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s\n", storeFile.path().c_str(),
+                         owner->folder().c_str(), owner->failure().message().c_str());
+            return {Outcome::CannotOwn, nullptr, owner->failure(), owner->folder()};
+        }
+        // Held: the owner has left where it listens, unless it has only just started.
+        const QString address = QString::fromStdString(owner->Recorded());
+        switch (address.isEmpty() ? Answer::None : ask(launch, address)) {
         case Answer::ComesForward:
             return {Outcome::HandedOver, nullptr, {}, {}};
         case Answer::RunsElsewhere:
@@ -90,54 +104,51 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, const QStri
         case Answer::None:
             break;
         }
-        // Something of this user's listens there and has not answered yet: the owner, busy or stopped.
-        const bool listened = launch.state() == QLocalSocket::ConnectedState;
-        const OwnerLock::Taken taken = owner->Take();
-        if (taken == OwnerLock::Taken::Owned)
-            return {Outcome::Running,
-                    std::make_unique<SoleInstance>(std::move(owner), address, std::move(onLaterLaunch)), {}, {}};
-        if (taken == OwnerLock::Taken::Unavailable && !listened) {
-            std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s\n", storeFile.path().c_str(),
-                         owner->folder().c_str(), owner->failure().message().c_str());
-            return {Outcome::CannotOwn, nullptr, owner->failure(), owner->folder()};
-        }
         if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) {
             std::fprintf(stderr, "%s: the copy that holds it does not answer\n", storeFile.path().c_str());
             return {Outcome::OwnerSilent, nullptr, {}, {}};
         }
-        if (!listened) QThread::msleep(kStepMs);
+        // Connected, the step has waited for an answer already.
+        if (launch.state() != QLocalSocket::ConnectedState) QThread::msleep(kStepMs);
     }
 }
 
-SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& address,
-                           std::function<void()> onLaterLaunch)
-    : owner_(std::move(owner)), address_(address), onLaterLaunch_(std::move(onLaterLaunch)),
+SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, QString name, std::function<void()> onLaterLaunch)
+    : owner_(std::move(owner)), name_(std::move(name)), onLaterLaunch_(std::move(onLaterLaunch)),
       display_(displayName()) {
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     listen();
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { takeLaunches(); });
-    folder_.addPath(QFileInfo(address_).path());
+    folder_.addPath(QFile::decodeName(owner_->folder().c_str()));
     QObject::connect(&folder_, &QFileSystemWatcher::directoryChanged, &server_, [this] { keepReachable(); });
+    QObject::connect(&check_, &QTimer::timeout, &server_, [this] { keepReachable(); });
+    check_.start(kReachableCheckedEveryMs);
+}
+
+SoleInstance::~SoleInstance() {
+    if (ownsStore_) owner_->Discard();
 }
 
 void SoleInstance::listen() {
-    server_.close();
-    // A socket left by a copy that crashed: the store's owner is the only one to listen here.
-    QLocalServer::removeServer(address_);
-    if (!server_.listen(address_)) {
-        std::fprintf(stderr, "%s: %s; later starts cannot reach this copy\n", qPrintable(address_),
+    const QString address = name_ + QLatin1Char('-') + randomPart();
+    if (!server_.listen(address)) {
+        std::fprintf(stderr, "%s: %s; later starts cannot reach this copy yet\n", qPrintable(address),
                      qPrintable(server_.errorString()));
         return;
     }
-    lstat(QFile::encodeName(address_).constData(), &socket_);
+    owner_->Record(address.toStdString());
 }
 
 void SoleInstance::keepReachable() {
-    owner_->KeepHeld();
-    struct stat named {};
-    if (lstat(QFile::encodeName(address_).constData(), &named) != 0 || !sameFile(named, socket_)) listen();
+    if (!ownsStore_) return;
+    if (!server_.isListening()) listen();
+    if (owner_->KeepHeld() == OwnerLock::Taken::HeldElsewhere) {
+        ownsStore_ = false;
+        std::fprintf(stderr, "%s: another copy took the store while its lock was deleted; this one writes it "
+                     "no more\n", owner_->folder().c_str());
+    }
     // A folder made again is watched anew.
-    const QString folder = QFileInfo(address_).path();
+    const QString folder = QFile::decodeName(owner_->folder().c_str());
     if (!folder_.directories().contains(folder)) folder_.addPath(folder);
 }
 

@@ -4,27 +4,29 @@
 #include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QString>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <system_error>
-#include <sys/stat.h>
 
 // The one copy of a program that runs on a store. It owns the store (an OwnerLock) for as long as it runs,
-// and listens on a local socket beside its lock, in the user's private folder, where every later start says
-// which display it runs on: one on the same display asks the running copy to come forward, one on another
-// display learns that the store is in use there; either ends. A start asks there before anything else, so a
-// running copy that answers is never run beside, whatever happened to its lock. A later start that gets no
-// answer waits a few seconds for the owner to go (a copy that is dying goes within that time) and then runs
-// itself. Each side listens only to a process of the same user.
+// and listens on a local socket whose name, random and in the abstract namespace (no file, nothing left
+// behind, nothing another user can make first), it leaves in its lock, which only the user can read. Every
+// later start of the user finds that lock beside the store, whatever its environment, reads the name there and
+// says which display it runs on: one on the same display asks the running copy to come forward, one on another
+// display learns that the store is in use there; either ends. A later start that gets no answer waits a few
+// seconds for the owner to go (a copy that is dying goes within that time) and then runs itself. Each side
+// listens only to a process of the same user. Abstract sockets do not cross network namespaces: a start in
+// another one is told that the owner does not answer.
 class SoleInstance {
   public:
     enum class Outcome {
         // This process owns the store: it is the running copy.
         Running,
-        // No copy answered, and the store cannot be locked (see OwnerLock::Taken::Unavailable): this
-        // process cannot make sure that it alone would write the store.
+        // The store cannot be locked (see OwnerLock::Taken::Unavailable): this process cannot make sure that it
+        // alone would write the store.
         CannotOwn,
         // The running copy answered and comes forward: this process ends at once.
         HandedOver,
@@ -41,32 +43,38 @@ class SoleInstance {
         std::filesystem::path cannotOwnWhere;
     };
 
-    // The socket of the store `storeFile`, whatever display: beside the store's lock. Empty where the user
-    // has no private folder.
-    static QString addressFor(const FolderItem& storeFile);
+    // Owns the store, calling `onLaterLaunch` for every later start on this display; or hands over to the copy
+    // that owns it, or says that it could do neither.
+    static Claim claim(const FolderItem& storeFile, std::function<void()> onLaterLaunch);
 
-    // Owns the store and listens at `address`, calling `onLaterLaunch` for every later start on this
-    // display; or hands over to the copy that owns it, or says that it could do neither.
-    static Claim claim(const FolderItem& storeFile, const QString& address, std::function<void()> onLaterLaunch);
-
-    SoleInstance(std::unique_ptr<OwnerLock> owner, const QString& address, std::function<void()> onLaterLaunch);
+    SoleInstance(std::unique_ptr<OwnerLock> owner, QString name, std::function<void()> onLaterLaunch);
+    // Leaves nothing beside the store.
+    ~SoleInstance();
     SoleInstance(const SoleInstance&) = delete;
     SoleInstance& operator=(const SoleInstance&) = delete;
 
+    // False once a start took the store while this copy's lock was deleted: two copies then hold it, and this
+    // one must write it no more, so that neither erases what the other wrote.
+    bool ownsStore() const { return ownsStore_; }
+
   private:
-    // Listens anew at the address, in place of whatever is there.
+    // Listens under a new name, left in the lock for later starts.
     void listen();
-    // The lock and the socket deleted under this copy are made again, so that later starts still find it.
+    // The lock deleted under this copy is made again, and a socket that could not be made is tried again, so
+    // that later starts still find it.
     void keepReachable();
     void takeLaunches();
 
     std::unique_ptr<OwnerLock> owner_;
-    QString address_;
+    // What the socket's names begin with.
+    QString name_;
     std::function<void()> onLaterLaunch_;
     // Where this copy runs: a later start elsewhere is told so.
     QByteArray display_;
     QLocalServer server_;
-    // The socket this copy made, to tell it from none or another one.
-    struct stat socket_ {};
+    bool ownsStore_ = true;
+    // The lock's folder, watched so that a deleted lock is made again at once; the timer catches what the
+    // watch cannot see (the folder itself deleted and made again).
     QFileSystemWatcher folder_;
+    QTimer check_;
 };

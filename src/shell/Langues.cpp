@@ -227,6 +227,19 @@ std::string LMSGDossierPartage() {
                               "ou peut y écrire.",
                               "");
 }
+std::string LMSGDossierIllisible() {
+    return GetLocalizedString("Langues.LMSGDossierIllisible",
+                              "Ce dossier ne peut pas être lu : les préférences qu'il contient restent telles "
+                              "qu'elles sont.",
+                              "");
+}
+std::string LMSGPreferencesReprises() {
+    return GetLocalizedString("Langues.LMSGPreferencesReprises",
+                              "Une autre copie de Quillobanks utilise maintenant ces préférences : celle-ci n'y "
+                              "enregistre plus rien, pour ne pas effacer ce que l'autre y écrit. Fermez cette "
+                              "copie et continuez dans l'autre.",
+                              "");
+}
 std::string LMSGOuvertureEchouee() {
     return GetLocalizedString("Langues.LMSGOuvertureEchouee", "Le système n'a pas pu ouvrir :", "");
 }

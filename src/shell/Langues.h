@@ -60,10 +60,13 @@ std::string LMSGOuvertureImpossible();
 // A copy holds the store: it answered from another display, or it does not answer.
 std::string LMSGDejaOuvert();
 std::string LMSGDejaOuvertMuet();
-// The store cannot be locked: followed by the folder of the lock and why, in the system's words or
-// LMSGDossierPartage.
+// The store cannot be locked: followed by the folder of the lock and why, in the system's words,
+// LMSGDossierPartage or LMSGDossierIllisible.
 std::string LMSGSeulIncertain();
 std::string LMSGDossierPartage();
+std::string LMSGDossierIllisible();
+// A save skipped because another copy took the store.
+std::string LMSGPreferencesReprises();
 std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();

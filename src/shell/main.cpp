@@ -1,5 +1,5 @@
 #include "framework/Platform.h"
-#include "framework/PrivateFolder.h"
+#include "framework/OwnerLock.h"
 #include "framework/System.h"
 #include "palette/FPR.h"
 #include "qt/QtPlatform.h"
@@ -9,6 +9,14 @@
 #include "store/StoreOwner.h"
 
 #include <memory>
+
+namespace {
+std::string CannotOwnBecause(const std::error_code& reason) {
+    if (reason == OwnerLockError::NotTheUsersAlone) return Langues::LMSGDossierPartage();
+    if (reason == OwnerLockError::FolderCannotBeRead) return Langues::LMSGDossierIllisible();
+    return reason.message();
+}
+} // namespace
 
 int main(int argc, char** argv) {
     std::unique_ptr<Platform> qt = makeQtPlatform(argc, argv);
@@ -28,9 +36,7 @@ int main(int argc, char** argv) {
         MsgBox(Langues::LMSGDejaOuvertMuet());
         return 1;
     case DesktopStart::Outcome::StoreCannotBeOwned:
-        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.folder + "\r" +
-               (start.reason == PrivateFolderError::NotTheUsersAlone ? Langues::LMSGDossierPartage()
-                                                                     : start.reason.message()));
+        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.folder + "\r" + CannotOwnBecause(start.reason));
         return 1;
     }
     quillobanks app;

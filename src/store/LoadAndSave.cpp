@@ -1,6 +1,7 @@
 #include "editor/EditedPlate.h"
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
+#include "framework/Platform.h"
 #include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
@@ -52,6 +53,10 @@ namespace {
 std::optional<std::string> Save(FPR& palette) {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const FolderItem file = folder.Child(kPreferenceFileName);
+    if (!platform().ownsStore()) {
+        std::cerr << "Quillobanks: not saved, another copy took " << file.path().string() << '\n';
+        return Langues::LMSGPreferencesReprises();
+    }
     const PreferenceSave save =
         SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu);
     if (save) return std::nullopt;

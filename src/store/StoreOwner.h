@@ -3,8 +3,8 @@
 #include "store/PreferenceFile.h"
 
 // The file that one running copy owns (see OwnerLock): only the owner reads the preference file, cleans up
-// beside it and writes it. The lock lies in the user's private folder, named after the file the store's
-// links lead to, so nothing is left beside the store for Cleanslate to find, and no other user can take it.
+// beside it and writes it. Its lock lies beside the file the store's links lead to, hidden, and the user's
+// alone.
 inline FolderItem OwnedStoreFile() {
     return FolderItem::PreferencesFolder().Child(kPreferenceFileName);
 }

@@ -5,6 +5,7 @@
 #include "framework/OwnerLock.h"
 #include "support/Harness.h"
 #include "support/ScopedMount.h"
+#include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
@@ -438,14 +439,18 @@ TEST_F(CleanerTest, ReturnDeletesThenQuits) {
 }
 
 // A running Quillobanks would write its store again at its next change: Cleanslate says so and deletes
-// nothing until it has quit, and keeps nothing that would stop the next start.
+// nothing until it has quit, and keeps nothing that would stop the next start. Quillobanks was started with
+// a runtime folder, Cleanslate without one.
 TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}});
-    const std::set<std::string> before = Left();
+    char runtime[] = "/tmp/qb-cleaner-runtime-XXXXXX";
+    ASSERT_NE(mkdtemp(runtime), nullptr);
+    const ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
     int owned[2];
     ASSERT_EQ(pipe(owned), 0);
     const pid_t quillobanks = fork();
     if (quillobanks == 0) {
+        setenv("XDG_RUNTIME_DIR", runtime, 1);
         OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
         const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
         if (write(owned[1], &taken, 1) != 1) _exit(1);
@@ -460,6 +465,7 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     close(owned[0]);
     ASSERT_EQ(answered, 1);
     ASSERT_EQ(taken, 'y');
+    const std::set<std::string> before = Left();
 
     h.clickOn(w.PushButton1());
     EXPECT_EQ(Left(), before);
@@ -469,10 +475,11 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
 
     owner.kill();
     h.clickOn(w.PushButton1());
-    EXPECT_EQ(Left(), std::set<std::string>{});
+    EXPECT_EQ(Left(), std::set<std::string>{}) << "nothing of Quillobanks' is left, its lock included";
     EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
     EXPECT_EQ(OwnerLock(FolderItem(prefs / "Quillobanks2prefs")).Take(), OwnerLock::Taken::Owned)
         << "the next Quillobanks starts";
+    fs::remove_all(runtime);
 }
 
 TEST_F(CleanerTest, ReturnQuitsWhenNothingWasFound) {

@@ -97,7 +97,9 @@ TEST_F(FullDisk, TellsTheFailedSaveAndKeepsTheFileWhole) {
     ::Window palette = 0, first = 0;
     ASSERT_NO_FATAL_FAILURE(changeOnAFullDisk(palette, first));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), before));
-    EXPECT_EQ(preferenceFolderNames(), (std::vector<std::string>{"Quillobanks2prefs", "filler"}));
+    EXPECT_EQ(preferenceFolderNames(),
+              (std::vector<std::string>{".Quillobanks2prefs.lock", "Quillobanks2prefs", "filler"}))
+        << "the running copy's lock alone beside the store";
     closeBox(first);
     ASSERT_TRUE(alertGone(palette));
 

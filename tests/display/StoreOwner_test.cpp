@@ -4,20 +4,23 @@
 #include "ProgramOnDisplay.h"
 
 #include "support/OtherUsersLocks.h"
+#include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <sys/mount.h>
 #include <thread>
 
 namespace display {
 namespace {
 
 // What a start that does not run says on its way out, besides its alert: the running copy answered, or
-// did not; or the folder of the lock is not the user's alone.
+// did not; or the folder of the lock refuses it.
 constexpr char kAnswered[] = "the copy that owns it runs on another display";
 constexpr char kSilent[] = "the copy that holds it does not answer";
-constexpr char kNotPrivate[] = "not a folder of this user's alone";
+constexpr char kReadOnly[] = "Read-only file system";
 
 class StoreOwner : public ProgramOnDisplay {
   protected:
@@ -34,16 +37,15 @@ class StoreOwner : public ProgramOnDisplay {
         return found;
     }
 
-    // The user has no private folder for the store's lock: the runtime folder is another user's (left by
-    // su), and another user made the one in the temporary folder first. Gives that one.
-    fs::path launchWithoutAPrivateFolder(const fs::path& errors = {}) {
-        const fs::path taken = root / "tmp" / ("Quillobanks2prefs-" + std::to_string(geteuid()));
-        fs::create_directories(taken);
-        EXPECT_EQ(chown(taken.c_str(), 65534, 65534), 0);
-        EXPECT_EQ(chown((root / "runtime").c_str(), 65534, 65534), 0);
-        const ScopedVariable tmpdir("TMPDIR", (root / "tmp").string());
+    // The Preferences folder lies on a read-only file system, where no lock can be made, for as long as
+    // `readOnly` holds it. False when mounting is not permitted here.
+    bool launchOnAReadOnlyFolder(std::optional<ScopedMount>& readOnly, const fs::path& errors = {}) {
+        readOnly.emplace(ScopedMount::Kind::Bind, root / "config", root / "config");
+        if (!readOnly->refused().empty() ||
+            mount(nullptr, (root / "config").c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return false;
         launch(errors);
-        return taken;
+        return true;
     }
 
     static std::string titleOn(const x11test::Desktop& on, ::Window window) {
@@ -105,14 +107,16 @@ TEST_F(StoreOwner, ACopyOnAnotherDisplayIsToldByTheOwnerAndLeavesTheStoreAlone) 
     EXPECT_THAT(toldOnAnotherDisplay(), ::testing::HasSubstr(kAnswered));
 }
 
-// Every file the first copy made, in the Preferences folder and beside its socket, deleted under it (a
-// clean-up of the temporary folder): the copy makes its socket and lock again, and still answers.
+// Every file the first copy made, in the Preferences folder (its lock) and in the runtime folder, deleted
+// under it: the copy makes its lock again at once, and still answers.
 TEST_F(StoreOwner, ACopyOnAnotherDisplayIsStillToldWhenTheOwnersFilesAreDeleted) {
     ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
     for (const auto& item : fs::directory_iterator(root / "config"))
         if (item.path() != preferenceFile()) fs::remove_all(item.path());
     for (const auto& item : fs::directory_iterator(root / "runtime"))
         fs::remove_all(item.path());
+    ASSERT_TRUE(x11test::waitUntil([&] { return fs::exists(root / "config/.Quillobanks2prefs.lock"); }, 2s))
+        << "the lock was not made again";
     EXPECT_THAT(toldOnAnotherDisplay(), ::testing::HasSubstr(kAnswered));
 }
 
@@ -161,18 +165,33 @@ TEST_F(StoreOwner, AStartTellsWhyItCannotRunWhileTheOwnerHangs) {
     EXPECT_EQ(preferenceFolderNames(), before);
 }
 
+// Where the lock lay once, in the temporary folder when the runtime folder is not the user's (su), another
+// user made an item first: the start runs all the same, and a later one hands over to it.
+TEST_F(StoreOwner, WhatAnotherUserMadeInTheTemporaryFolderKeepsNoStartOut) {
+    fs::create_directories(root / "tmp");
+    fs::permissions(root / "tmp", fs::perms::all | fs::perms::sticky_bit);
+    const fs::path taken = root / "tmp" / ("Quillobanks2prefs-" + std::to_string(geteuid()));
+    std::ofstream(taken) << "taken";
+    ASSERT_EQ(chown(taken.c_str(), 65534, 65534), 0);
+    const ScopedVariable tmpdir("TMPDIR", (root / "tmp").string());
+    ASSERT_EQ(chown((root / "runtime").c_str(), 65534, 65534), 0);
+    ASSERT_NE(startWith(LockedColourThree()), 0u) << "no palette on screen";
+    EXPECT_THAT(toldOnAnotherDisplay(), ::testing::HasSubstr(kAnswered));
+}
+
 // The start names the folder and why it cannot be used, and ends.
 TEST_F(StoreOwner, AStartThatCannotLockTheStoreSaysWhereAndWhyAndEnds) {
     prepare(LockedColourThree());
     const std::string stored = ReadFile(preferenceFile());
-    const fs::path taken = launchWithoutAPrivateFolder(root / "second.err");
+    std::optional<ScopedMount> readOnly;
+    if (!launchOnAReadOnlyFolder(readOnly, root / "second.err")) GTEST_SKIP() << "mounting is not permitted here";
 
     const ::Window alert = alertOf(program, *desktop);
     ASSERT_NE(alert, 0u) << "the start told the user nothing";
     EXPECT_EQ(shownWindowsOf(program), std::vector<::Window>{alert}) << "it shows no palette";
     pressReturn(*desktop);
     EXPECT_TRUE(endedTellingItCouldNotRun(waitForExit()));
-    EXPECT_THAT(ReadFile(root / "second.err"), ::testing::HasSubstr(taken.string() + ": " + kNotPrivate));
+    EXPECT_THAT(ReadFile(root / "second.err"), ::testing::HasSubstr((root / "config").string() + ": " + kReadOnly));
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), stored));
 }
 
@@ -182,7 +201,8 @@ TEST_F(StoreOwner, AStartTellingWhyItCannotRunEndsOnTheQuitSignals) {
     prepare(LockedColourThree());
     const std::string stored = ReadFile(preferenceFile());
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        launchWithoutAPrivateFolder();
+        std::optional<ScopedMount> readOnly;
+        if (!launchOnAReadOnlyFolder(readOnly)) GTEST_SKIP() << "mounting is not permitted here";
         ASSERT_NE(alertOf(program, *desktop), 0u) << "no alert before signal " << signal;
         kill(program, signal);
         const std::optional<int> status = waitForExit(5s);

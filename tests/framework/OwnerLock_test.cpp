@@ -1,10 +1,15 @@
 #include "framework/OwnerLock.h"
+#include "support/ItemsThatAreNotFiles.h"
+#include "support/NoPermissionBypass.h"
 #include "support/OtherUsersLocks.h"
+#include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <pwd.h>
@@ -36,10 +41,7 @@ class OwnerLockTest : public ::testing::Test {
         tmp.emplace("TMPDIR", (root / "tmp").string());
     }
     void TearDown() override {
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        endProcesses();
         fs::permissions(root, fs::perms::owner_all);
         for (const auto& item : fs::recursive_directory_iterator(root))
             if (item.is_directory() && !item.is_symlink()) fs::permissions(item.path(), fs::perms::owner_all);
@@ -51,13 +53,16 @@ class OwnerLockTest : public ::testing::Test {
 
     // Another process, as `user` (no name: this test's own), that tries to own `file` once and, when it
     // owns it, holds it until the test ends. Its answer comes back.
-    OwnerLock::Taken takenByAnotherProcess(const FolderItem& file, const char* user = nullptr) {
+    // `prepare` runs there first (its environment).
+    OwnerLock::Taken takenByAnotherProcess(const FolderItem& file, const char* user = nullptr,
+                                           const std::function<void()>& prepare = {}) {
         int answer[2];
         if (pipe(answer) != 0) return OwnerLock::Taken::Unavailable;
         const passwd* account = user != nullptr ? getpwnam(user) : nullptr;
         const pid_t pid = fork();
         if (pid == 0) {
             if (account != nullptr && (setgid(account->pw_gid) != 0 || setuid(account->pw_uid) != 0)) _exit(1);
+            if (prepare) prepare();
             OwnerLock lock(file);
             const char taken = static_cast<char>('0' + static_cast<int>(lock.Take()));
             if (write(answer[1], &taken, 1) != 1) _exit(1);
@@ -72,6 +77,14 @@ class OwnerLockTest : public ::testing::Test {
         return static_cast<OwnerLock::Taken>(taken - '0');
     }
 
+    void endProcesses() {
+        for (pid_t pid : processes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        processes.clear();
+    }
+
     // Gives the tree under the test's folder to `user`.
     void giveTo(const char* user) const {
         const passwd* account = getpwnam(user);
@@ -81,9 +94,8 @@ class OwnerLockTest : public ::testing::Test {
         ASSERT_EQ(chown(root.c_str(), account->pw_uid, account->pw_gid), 0);
     }
 
-    // The lock's folder and the program's own temporary folder, in the test's folder.
-    void usePrivateFolderOnlyInTemporary() { runtime.emplace("XDG_RUNTIME_DIR", std::nullopt); }
-    fs::path privateFolderInTemporary() const { return root / "tmp" / ("store-" + std::to_string(geteuid())); }
+    // The lock of storeFile().
+    fs::path lockFile() const { return root / "config/.store.lock"; }
 
     fs::path root;
     std::vector<pid_t> processes;
@@ -99,7 +111,6 @@ TEST_F(OwnerLockTest, OneOwnerAtATimeUntilItGoes) {
     EXPECT_EQ(second.Take(), OwnerLock::Taken::HeldElsewhere) << "asking again changes nothing";
     first.reset();
     EXPECT_EQ(second.Take(), OwnerLock::Taken::Owned);
-    EXPECT_FALSE(fs::exists(root / "config")) << "the lock leaves nothing beside the store";
 }
 
 TEST_F(OwnerLockTest, AKilledOwnerHoldsItNoLonger) {
@@ -167,12 +178,6 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
              fs::create_symlink("real", r / "config/store");
          },
          "config/store", "config/store", {}},
-        {"everything in the Preferences folder deleted under the owner",
-         [](const fs::path& r) { fs::create_directories(r / "config"); }, "config/store", "config/store",
-         [](const fs::path& r) {
-             for (const auto& item : fs::directory_iterator(r / "config"))
-                 fs::remove_all(item.path());
-         }},
     };
     for (const SharedStoreCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,11 +195,7 @@ TEST_F(OwnerLockTest, NoSecondOwnerHoweverTheFolderIsLaidOut) {
         ASSERT_EQ(takenByAnotherProcess(FolderItem(root / c.first), "nobody"), OwnerLock::Taken::Owned);
         if (c.meanwhile) c.meanwhile(root);
         EXPECT_EQ(takenByAnotherProcess(FolderItem(root / c.second), "nobody"), OwnerLock::Taken::HeldElsewhere);
-        for (pid_t pid : processes) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        processes.clear();
+        endProcesses();
         fs::permissions(root / "config", fs::perms::owner_all);
     }
 }
@@ -212,30 +213,208 @@ TEST_F(OwnerLockTest, NoOtherUsersLockOnTheFoldersKeepsTheOwnerOut) {
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Owned);
 }
 
-// A clean-up of the temporary folder deletes the lock under its owner: the owner makes it again, and a later
-// start still finds it held.
-TEST_F(OwnerLockTest, ALockDeletedUnderItsOwnerIsMadeAgain) {
-    usePrivateFolderOnlyInTemporary();
+// Two starts of the user on one store, each with its own environment or its own path to the store: the
+// second never owns it beside the first.
+TEST_F(OwnerLockTest, NoSecondOwnerWhateverTheEnvironmentOrPath) {
+    struct Case {
+        const char* what;
+        std::function<void()> firstPrepares;
+        std::function<void()> secondPrepares;
+        const char* secondStore;
+    };
+    const fs::path other = root / "other";
+    const auto withoutRuntime = [] { unsetenv("XDG_RUNTIME_DIR"); };
+    const Case cases[] = {
+        {"one with a runtime folder, one without (cron, su, env -i)", {}, withoutRuntime, "config/store"},
+        {"one without a runtime folder, one with", withoutRuntime, {}, "config/store"},
+        {"another temporary folder and no runtime folder", withoutRuntime,
+         [&] {
+             unsetenv("XDG_RUNTIME_DIR");
+             setenv("TMPDIR", other.c_str(), 1);
+         },
+         "config/store"},
+        {"the runtime folder deleted and made again between them", {},
+         [&] {
+             fs::remove_all(root / "runtime");
+             fs::create_directory(root / "runtime");
+         },
+         "config/store"},
+        {"the home reached through a link", {}, {}, "home-link/config/store"},
+    };
+    fs::create_directories(other);
+    fs::create_directory_symlink(root, root / "home-link");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(takenByAnotherProcess(storeFile(), nullptr, c.firstPrepares), OwnerLock::Taken::Owned);
+        EXPECT_EQ(takenByAnotherProcess(FolderItem(root / c.secondStore), nullptr, c.secondPrepares),
+                  OwnerLock::Taken::HeldElsewhere);
+        endProcesses();
+    }
+}
+
+TEST_F(OwnerLockTest, NoSecondOwnerThroughABindMount) {
+    fs::create_directories(root / "config");
+    const ScopedMount bound(ScopedMount::Kind::Bind, root / "config", root / "bound");
+    if (!bound.refused().empty()) GTEST_SKIP() << bound.refused();
+    ASSERT_EQ(takenByAnotherProcess(storeFile()), OwnerLock::Taken::Owned);
+    EXPECT_EQ(OwnerLock(FolderItem(root / "bound/store")).Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// Whatever another user (nobody) made first, where the lock lay once or where it lies, costs the user's start
+// nothing: it owns the store. The user is not root here (daemon), whom some of those would stop.
+TEST_F(OwnerLockTest, NothingAnotherUserMadeKeepsTheOwnerOut) {
+    struct Case {
+        const char* what;
+        fs::path place;
+        std::function<bool(const fs::path&)> make;
+        // Locked by its maker, who can open it.
+        bool held = false;
+    };
+    const passwd* user = getpwnam("daemon");
+    ASSERT_NE(user, nullptr);
+    const uid_t uid = user->pw_uid;
+    const fs::path oldPlace = root / "tmp" / ("store-" + std::to_string(uid));
+    const auto folder = [](const fs::path& p) { return fs::create_directory(p); };
+    const auto file = [](const fs::path& p) { return static_cast<bool>(std::ofstream(p) << "taken"); };
+    const auto openToAll = [&](const fs::path& p) { return file(p) && chmod(p.c_str(), 0666) == 0; };
+    const auto link = [this](const fs::path& p) {
+        fs::create_symlink(root / "tmp/elsewhere", p);
+        return true;
+    };
+    const auto fifo = [](const fs::path& p) { return MakeSpecialItem(SpecialItem::Fifo, p); };
+    const auto socket = [](const fs::path& p) { return MakeSpecialItem(SpecialItem::Socket, p); };
+    const Case cases[] = {
+        {"a folder where the lock lay once", oldPlace, folder},
+        {"a file where the lock lay once", oldPlace, file},
+        {"a link where the lock lay once", oldPlace, link},
+        {"a FIFO where the lock lay once", oldPlace, fifo},
+        {"a file in the lock's place", lockFile(), file},
+        {"a link in the lock's place", lockFile(), link},
+        {"a FIFO in the lock's place", lockFile(), fifo},
+        {"a socket in the lock's place", lockFile(), socket},
+        {"a folder in the lock's place", lockFile(), folder},
+        {"a file open to all in the lock's place, locked by its maker", lockFile(), openToAll, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(root / "config");
+        ASSERT_EQ(chown((root / "config").c_str(), uid, user->pw_gid), 0);
+        ASSERT_TRUE(c.make(c.place));
+        ASSERT_EQ(lchown(c.place.c_str(), 65534, 65534), 0);
+        std::optional<OtherUsersLocks> held;
+        if (c.held) held.emplace(std::vector<fs::path>{c.place});
+        ASSERT_TRUE(!held || held->held());
+        EXPECT_EQ(takenByAnotherProcess(storeFile(), "daemon", [] { unsetenv("XDG_RUNTIME_DIR"); }),
+                  OwnerLock::Taken::Owned);
+        struct stat status {};
+        ASSERT_EQ(lstat(lockFile().c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode) && status.st_uid == uid && (status.st_mode & 0777) == 0600);
+        endProcesses();
+        fs::remove_all(root / "config");
+        fs::remove_all(oldPlace);
+    }
+}
+
+// No other user can take the user's lock, hold it, nor put one of theirs in its place; nor read what the
+// owner leaves there for the user's later starts.
+TEST_F(OwnerLockTest, TheLockAndItsWordsAreTheUsersAlone) {
+    fs::create_directories(root / "config");
     OwnerLock owner(storeFile());
     ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    owner.Record("where I listen");
+    OwnerLock later(storeFile());
+    ASSERT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), "where I listen");
+
+    EXPECT_EQ(takenByAnotherProcess(storeFile(), "nobody"), OwnerLock::Taken::Unavailable);
+    const pid_t stranger = fork();
+    if (stranger == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+        _exit(open(lockFile().c_str(), O_RDONLY) < 0 && errno == EACCES ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(stranger, &status, 0), stranger);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another user opened the lock";
+    owner.KeepHeld();
+    EXPECT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere) << "the lock is still the owner's";
+}
+
+// Root run with the user's home (sudo keeping HOME) leaves the store to the user's running copy; once that
+// copy has gone, root's start takes the user's lock as any left by another user.
+TEST_F(OwnerLockTest, RootWithTheUsersHomeLeavesTheStoreToTheUsersCopy) {
+    fs::create_directories(root / "config");
+    giveTo("daemon");
+    ASSERT_EQ(takenByAnotherProcess(storeFile(), "daemon"), OwnerLock::Taken::Owned);
+    ASSERT_EQ(geteuid(), 0u);
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+    kill(processes.back(), SIGKILL);
+    waitpid(processes.back(), nullptr, 0);
+    processes.pop_back();
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::Owned);
+}
+
+// A lock file made looser by the user is taken back as the user's alone.
+TEST_F(OwnerLockTest, ALooseLockOfTheUsersIsMadeTheirsAlone) {
+    fs::create_directories(root / "config");
+    std::ofstream(lockFile()) << "";
+    chmod(lockFile().c_str(), 0666);
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    struct stat status {};
+    ASSERT_EQ(stat(lockFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// Where another user may write in the store's folder and has put a file in the lock's place, which the user
+// cannot remove, the start is told where and why.
+TEST_F(OwnerLockTest, ALockPlaceTakenInASharedFolderIsToldWithTheReason) {
+    fs::create_directories(root / "config");
+    fs::permissions(root / "config", fs::perms::all | fs::perms::sticky_bit);
+    std::ofstream(lockFile()) << "taken";
+    ASSERT_EQ(chown(lockFile().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown((root / "config").c_str(), 65534, 65534), 0);
+    const NoPermissionBypass asTheModesSay;
+    ASSERT_TRUE(asTheModesSay.held());
+    OwnerLock lock(storeFile());
+    EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
+    EXPECT_EQ(lock.failure(), OwnerLockError::NotTheUsersAlone);
+    EXPECT_EQ(lock.folder(), root / "config");
+}
+
+// The lock deleted under its owner, alone or with the whole Preferences folder: the owner makes it again, with
+// its words, and a later start still finds it held.
+TEST_F(OwnerLockTest, ALockDeletedUnderItsOwnerIsMadeAgain) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    owner.Record("here");
     for (const bool wholeFolder : {false, true}) {
-        SCOPED_TRACE(wholeFolder ? "the private folder deleted" : "the lock deleted");
-        if (wholeFolder) {
-            fs::remove_all(privateFolderInTemporary());
-        } else {
-            for (const auto& item : fs::directory_iterator(privateFolderInTemporary()))
-                fs::remove(item.path());
-        }
-        owner.KeepHeld();
+        SCOPED_TRACE(wholeFolder ? "the Preferences folder deleted" : "the lock deleted");
+        if (wholeFolder)
+            fs::remove_all(root / "config");
+        else
+            fs::remove(lockFile());
+        EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::Owned);
         OwnerLock later(storeFile());
         EXPECT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+        EXPECT_EQ(later.Recorded(), "here");
     }
+}
+
+// A start took a new lock before the owner could make its deleted one again: the owner learns that it is no
+// longer alone.
+TEST_F(OwnerLockTest, AnOwnerLearnsThatAnotherTookTheLockMeanwhile) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    fs::remove(lockFile());
+    OwnerLock second(storeFile());
+    ASSERT_EQ(second.Take(), OwnerLock::Taken::Owned);
+    EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::HeldElsewhere);
 }
 
 // Deleted between its opening and its locking, a lock is one that no later start finds: it is taken anew.
 TEST_F(OwnerLockTest, ALockDeletedWhileItIsTakenIsTakenAgain) {
     static fs::path folder;
-    folder = root / "runtime";
+    folder = root / "config";
     OwnerLock first(storeFile(), [](int fd, int operation) {
         static bool deleted = false;
         if (!std::exchange(deleted, true))
@@ -256,17 +435,29 @@ TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
     });
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(lock.failure(), std::errc::no_lock_available);
-    EXPECT_EQ(lock.folder(), root / "runtime");
+    EXPECT_EQ(lock.folder(), root / "config");
 }
 
-// Where the private folder cannot be used, the owner's lock is not taken elsewhere: the folder is named.
-TEST_F(OwnerLockTest, NoOneOwnsWithoutAPrivateFolder) {
-    usePrivateFolderOnlyInTemporary();
-    std::ofstream(privateFolderInTemporary()) << "not a folder";
+// A Preferences folder the user cannot read: told as such, not as a folder without a store.
+TEST_F(OwnerLockTest, AFolderThatCannotBeReadIsToldSo) {
+    fs::create_directories(root / "config");
+    std::ofstream(root / "config/store") << "the user's plates";
+    fs::permissions(root / "config", fs::perms::none);
+    const NoPermissionBypass asTheModesSay;
+    ASSERT_TRUE(asTheModesSay.held());
     OwnerLock lock(storeFile());
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
-    EXPECT_EQ(lock.failure(), PrivateFolderError::NotTheUsersAlone);
-    EXPECT_EQ(lock.folder(), privateFolderInTemporary());
+    EXPECT_EQ(lock.failure(), OwnerLockError::FolderCannotBeRead);
+    EXPECT_EQ(lock.folder(), root / "config");
+}
+
+// Cleanslate leaves nothing of the owner's: the lock's file goes with the lock.
+TEST_F(OwnerLockTest, ADiscardedLockLeavesNothing) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    owner.Discard();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lockFile())));
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::Owned);
 }
 
 } // namespace

@@ -26,8 +26,7 @@ TEST_F(CallsFromOutside, ALaterLaunchAndTheTrayIconActivateTheRunningCopy) {
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
 
-    const QString address = SoleInstance::addressFor(storeFile);
-    const auto launch = [&] { return laterLaunch(storeFile, address); };
+    const auto launch = [&] { return laterLaunch(storeFile); };
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver) << "a later launch hands over";
     ASSERT_TRUE(waitFor([&] { return app.log == Log{"activate"}; }));
     EXPECT_EQ(launch(), SoleInstance::Outcome::HandedOver);

@@ -35,7 +35,6 @@ TEST_F(MinimisedWindows, ALaterLaunchAndTheTrayIconShowThemAgain) {
     ASSERT_EQ(settleOnDesktop(platform(), "QbMinimisedWindows", icon, storeFile).outcome, DesktopStart::Outcome::Run);
     ASSERT_TRUE(waitFor([] { return xsession::dockedTrayIcon() != 0; }))
         << "no icon asked the tray for a place";
-    const QString address = SoleInstance::addressFor(storeFile);
 
     SamplePalette& palette = shownSamplePalette();
     SampleEditor& editor = SampleEditor::instance();
@@ -44,7 +43,7 @@ TEST_F(MinimisedWindows, ALaterLaunchAndTheTrayIconShowThemAgain) {
 
     const std::pair<const char*, std::function<void()>> roads[] = {
         {"a later launch",
-         [&] { EXPECT_EQ(laterLaunch(storeFile, address), SoleInstance::Outcome::HandedOver); }},
+         [&] { EXPECT_EQ(laterLaunch(storeFile), SoleInstance::Outcome::HandedOver); }},
         {"the tray icon", [] { xsession::clickOn(xsession::dockedTrayIcon()); }},
     };
     for (const auto& [road, callFromOutside] : roads) {

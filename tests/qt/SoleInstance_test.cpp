@@ -1,14 +1,13 @@
 #include "LaterLaunch.h"
 #include "QtSession.h"
 #include "qt/SoleInstance.h"
+#include "support/NoPermissionBypass.h"
 #include "support/ScopedVariable.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,7 +16,6 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -26,52 +24,56 @@
 namespace {
 
 using Outcome = SoleInstance::Outcome;
+namespace fs = std::filesystem;
 
-// One store and runtime folder per test process; a death test's child runs the test again and must find its
-// parent's.
+// One store per test process; a death test's child runs the test again and must find its parent's.
 FolderItem testStoreFile() {
     const char* variable = "QB_TEST_SOLE_INSTANCE";
-    if (!qEnvironmentVariableIsSet(variable)) {
-        const QString folder = QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid()));
-        qputenv(variable, folder.toLocal8Bit());
-        const std::filesystem::path runtime = folder.toStdString() + "-runtime";
-        std::filesystem::create_directories(runtime);
-        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
-    }
-    return FolderItem(std::filesystem::path(qEnvironmentVariable(variable).toStdString()) / "store");
+    if (!qEnvironmentVariableIsSet(variable))
+        qputenv(variable, QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid())).toLocal8Bit());
+    return FolderItem(fs::path(qEnvironmentVariable(variable).toStdString()) / "store");
 }
 
-QString testAddress() {
-    return SoleInstance::addressFor(testStoreFile());
-}
+fs::path lockFile() { return testStoreFile().path().parent_path() / ".store.lock"; }
 
 SoleInstance::Claim claim(std::function<void()> onLaterLaunch = [] {}) {
-    return SoleInstance::claim(testStoreFile(), testAddress(), std::move(onLaterLaunch));
+    return SoleInstance::claim(testStoreFile(), std::move(onLaterLaunch));
 }
 
 Outcome laterLaunch() {
-    return laterLaunch(testStoreFile(), testAddress());
+    return laterLaunch(testStoreFile());
 }
 
-// A socket bound at the test's address, not listening yet.
-int boundAtTestAddress() {
+// Where the running copy listens, as it left it in its lock.
+std::string recordedAddress() {
+    OwnerLock lock(testStoreFile());
+    return lock.Take() == OwnerLock::Taken::HeldElsewhere ? lock.Recorded() : std::string();
+}
+
+// An abstract local socket's address, as the running copy binds it.
+socklen_t abstractAddress(const std::string& name, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), std::min(name.size(), sizeof address.sun_path - 1));
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+}
+
+// A socket bound at an abstract name, not listening yet.
+int boundAt(const std::string& name) {
     const int bound = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(testAddress());
-    std::memcpy(address.sun_path, path.constData(), path.size());
-    unlink(path.constData());
-    bind(bound, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    const socklen_t size = abstractAddress(name, address);
+    bind(bound, reinterpret_cast<sockaddr*>(&address), size);
     return bound;
 }
 
 // A copy that owns the store and is stopped: it holds the store's lock, and the kernel takes connections at
-// its socket, but nothing answers them.
+// the socket it left there, but nothing answers them.
 class HungCopy {
   public:
-    HungCopy() : lock_(std::make_unique<OwnerLock>(testStoreFile())), socket_(boundAtTestAddress()) {
+    HungCopy() : lock_(std::make_unique<OwnerLock>(testStoreFile())), socket_(boundAt("qb-hung-copy")) {
         lock_->Take();
+        lock_->Record("qb-hung-copy");
         listen(socket_, 8);
     }
     ~HungCopy() { end(); }
@@ -103,14 +105,14 @@ TEST(SoleInstance, LaterLaunchesReachTheRunningCopyUntilItEnds) {
 TEST(SoleInstance, ALaunchAfterACrashRunsAndTakesTheCrashedCopysPlace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     testStoreFile();
-    // Ends without a word, as a crash does: the socket and the lock file stay behind.
+    // Ends without a word, as a crash does: the lock file and what it says stay behind.
     EXPECT_EXIT(
         {
             claim().instance.release();
             std::_Exit(3);
         },
         ::testing::ExitedWithCode(3), "");
-    ASSERT_TRUE(QFileInfo::exists(testAddress()));
+    ASSERT_TRUE(fs::exists(lockFile()));
 
     int launches = 0;
     auto running = claim([&] { ++launches; });
@@ -160,90 +162,122 @@ TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldSo) {
     EXPECT_EQ(laterLaunch(), Outcome::HandedOver) << "one on its own display still hands over";
 }
 
-// Whatever becomes of the store's folder under the running copy, a later start asks it before it looks at
-// the lock, and hands over.
-TEST(SoleInstance, ALaunchAsksTheRunningCopyBeforeTheLock) {
+// A later start finds the running copy whatever its own environment, and whatever path leads it to the store.
+TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverItsEnvironment) {
+    const fs::path folder = testStoreFile().path().parent_path();
+    const fs::path other = folder.string() + "-other";
+    fs::create_directories(other);
+    fs::create_directories(folder.string() + "-runtime");
+    fs::permissions(folder.string() + "-runtime", fs::perms::owner_all);
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", folder.string() + "-runtime");
+    int launches = 0;
+    auto running = claim([&] { ++launches; });
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    fs::create_directory_symlink(folder, other / "link");
+
     struct Case {
         const char* what;
-        std::function<void(const std::filesystem::path& folder)> replace;
+        std::function<void()> prepare;
+        FolderItem store;
     };
     const Case cases[] = {
+        {"without a runtime folder (cron, su, env -i)", [] { unsetenv("XDG_RUNTIME_DIR"); }, testStoreFile()},
+        {"with another temporary folder",
+         [&] {
+             unsetenv("XDG_RUNTIME_DIR");
+             setenv("TMPDIR", other.c_str(), 1);
+         },
+         testStoreFile()},
+        {"the runtime folder deleted under the running copy",
+         [&] { fs::remove_all(folder.string() + "-runtime"); }, testStoreFile()},
+        {"the store reached through a link to its folder", {}, FolderItem(other / "link/store")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScopedVariable keptRuntime("XDG_RUNTIME_DIR", std::getenv("XDG_RUNTIME_DIR")
+                                                                ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR"))
+                                                                : std::nullopt);
+        const ScopedVariable keptTmp("TMPDIR", std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR"))
+                                                                      : std::nullopt);
+        c.prepare ? c.prepare() : void();
+        const int before = launches;
+        EXPECT_EQ(laterLaunch(c.store), Outcome::HandedOver);
+        EXPECT_TRUE(waitFor([&] { return launches == before + 1; }));
+    }
+    fs::remove_all(other);
+}
+
+// Whatever becomes of the store's folder under the running copy, it makes its lock again where the store is
+// looked for, and a later start hands over; where no lock can be made, the start does not run beside it.
+TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverBecameOfTheStoresFolder) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder)> replace;
+        Outcome later;
+    };
+    const Case cases[] = {
+        {"the folder and its lock deleted", [](const fs::path&) {}, Outcome::HandedOver},
         {"a new Preferences folder in the old one's place",
-         [](const std::filesystem::path& folder) { std::filesystem::create_directory(folder); }},
+         [](const fs::path& folder) { fs::create_directory(folder); }, Outcome::HandedOver},
         {"a file that cannot be locked in the folder's place",
-         [](const std::filesystem::path& folder) { std::ofstream(folder) << "no folder"; }},
+         [](const fs::path& folder) { std::ofstream(folder) << "no folder"; }, Outcome::CannotOwn},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int launches = 0;
         auto running = claim([&] { ++launches; });
         ASSERT_EQ(running.outcome, Outcome::Running);
-        const std::filesystem::path folder = testStoreFile().path().parent_path();
-        std::filesystem::create_directories(folder);
-        std::filesystem::rename(folder, folder.string() + ".old");
+        const fs::path folder = testStoreFile().path().parent_path();
+        fs::rename(folder, folder.string() + ".old");
         c.replace(folder);
 
-        EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
-        EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+        if (c.later == Outcome::HandedOver) {
+            EXPECT_TRUE(waitFor([&] { return fs::exists(lockFile()); })) << "the lock was not made again";
+            EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
+            EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+        } else {
+            EXPECT_EQ(laterLaunch(), c.later);
+        }
+        EXPECT_TRUE(running.instance->ownsStore());
         running.instance.reset();
-        std::filesystem::remove_all(folder);
-        std::filesystem::rename(folder.string() + ".old", folder);
+        fs::remove_all(folder);
+        fs::rename(folder.string() + ".old", folder);
     }
 }
 
-// No copy answers, and the user has no private folder for the lock (here a file stands where the one in the
-// temporary folder would be): the start cannot make sure it alone would write the store, and says where.
+// A start took the store while the running copy's lock was deleted, before the copy could make it again: the
+// copy learns that it owns the store no more.
+TEST(SoleInstance, ACopyLearnsThatAnotherTookTheStore) {
+    auto running = claim();
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    fs::remove(lockFile());
+    OwnerLock second(testStoreFile());
+    ASSERT_EQ(second.Take(), OwnerLock::Taken::Owned);
+    EXPECT_TRUE(waitFor([&] { return !running.instance->ownsStore(); }));
+}
+
+// A Preferences folder the user cannot read: the start says so, and where.
 TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhyAndWhere) {
-    const FolderItem store = testStoreFile();
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const ScopedVariable runtime("XDG_RUNTIME_DIR", std::nullopt);
-    const ScopedVariable tmp("TMPDIR", root.path().toStdString());
-    const std::filesystem::path privateFolder = root.filePath(QStringLiteral("store-%1").arg(geteuid())).toStdString();
-    std::ofstream(privateFolder) << "no folder";
-    const auto launch = SoleInstance::claim(store, SoleInstance::addressFor(store), [] {});
-    EXPECT_EQ(launch.outcome, Outcome::CannotOwn);
-    EXPECT_EQ(launch.instance, nullptr);
-    EXPECT_EQ(launch.cannotOwnBecause, PrivateFolderError::NotTheUsersAlone);
-    EXPECT_EQ(launch.cannotOwnWhere, privateFolder);
+    const fs::path folder = testStoreFile().path().parent_path();
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::none);
+    std::optional<SoleInstance::Claim> launch;
+    {
+        const NoPermissionBypass asTheModesSay;
+        ASSERT_TRUE(asTheModesSay.held());
+        launch.emplace(claim());
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(launch->outcome, Outcome::CannotOwn);
+    EXPECT_EQ(launch->instance, nullptr);
+    EXPECT_EQ(launch->cannotOwnBecause, OwnerLockError::FolderCannotBeRead);
+    EXPECT_EQ(launch->cannotOwnWhere, folder);
 }
 
-// Two Preferences folders whose stores link to one file, or a home reached through a link, on a first
-// start: one store, one address, also before the first copy has made the folder.
-TEST(SoleInstance, OneAddressPerStore) {
-    testStoreFile();
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const std::filesystem::path real = root.filePath(QStringLiteral("real")).toStdString();
-    const std::filesystem::path link = root.filePath(QStringLiteral("link")).toStdString();
-    const std::filesystem::path other = root.filePath(QStringLiteral("other")).toStdString();
-    std::filesystem::create_directory(real);
-    std::filesystem::create_directory_symlink(real, link);
-    std::filesystem::create_directory(other);
-    const auto address = [](const std::filesystem::path& store) { return SoleInstance::addressFor(FolderItem(store)); };
-    const QString before = address(link / "config/store");
-    std::filesystem::create_directory(real / "config");
-    EXPECT_EQ(address(link / "config/store"), before);
-    EXPECT_EQ(address(real / "config/store"), before);
-    std::filesystem::create_symlink(real / "config/store", other / "store");
-    EXPECT_EQ(address(other / "store"), before);
-    EXPECT_NE(address(other / "another"), before);
-
-    const QByteArray ours = qgetenv("DISPLAY");
-    qputenv("DISPLAY", ":7");
-    const QString onSeven = address(real / "config/store");
-    qputenv("DISPLAY", ":8.0");
-    EXPECT_EQ(address(real / "config/store"), onSeven) << "every display reaches the owner";
-    qputenv("DISPLAY", ours);
-    EXPECT_EQ(QFileInfo(before).path(), qEnvironmentVariable("XDG_RUNTIME_DIR")) << before.toStdString();
-    EXPECT_LT(QFile::encodeName(before).size(), static_cast<int>(sizeof(sockaddr_un::sun_path)));
-}
-
-// Another user's process at the socket, however it came there, is not listened to: the start runs on the
-// store as though nothing listened.
+// Another user's process at the address the owner left, however it came there, is not listened to: the start
+// waits for the owner to go and runs.
 TEST(SoleInstance, ALaunchTrustsNoAnswerOfAnotherUser) {
-    testStoreFile();
-    const int bound = boundAtTestAddress();
+    const int bound = boundAt("qb-stranger");
     int listening[2];
     ASSERT_EQ(pipe(listening), 0);
     const pid_t stranger = fork();
@@ -264,10 +298,31 @@ TEST(SoleInstance, ALaunchTrustsNoAnswerOfAnotherUser) {
     char listens = 0;
     EXPECT_EQ(read(listening[0], &listens, 1), 1) << "nobody could not listen";
     close(listening[0]);
+    auto owner = std::make_unique<OwnerLock>(testStoreFile());
+    ASSERT_EQ(owner->Take(), OwnerLock::Taken::Owned);
+    owner->Record("qb-stranger");
+    std::thread goes([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        owner.reset();
+    });
     const auto launch = claim();
+    goes.join();
     kill(stranger, SIGKILL);
     waitpid(stranger, nullptr, 0);
     EXPECT_EQ(launch.outcome, Outcome::Running);
+}
+
+// Connects to the running copy as `user`; the descriptor, or -1.
+int connectAs(const std::string& name, uid_t user, int flags = 0) {
+    const int launch = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0);
+    sockaddr_un to{};
+    const socklen_t size = abstractAddress(name, to);
+    if (setresuid(-1, user, -1) != 0) return -1;
+    const int connected = connect(launch, reinterpret_cast<sockaddr*>(&to), size);
+    if (setresuid(-1, 0, -1) != 0) std::abort();
+    if (connected == 0) return launch;
+    close(launch);
+    return -1;
 }
 
 // A connection to the running copy from another user's process, or one that says nothing, is dropped without
@@ -276,17 +331,8 @@ TEST(SoleInstance, TheRunningCopyAnswersOnlyItsUsersStarts) {
     int launches = 0;
     auto running = claim([&] { ++launches; });
     ASSERT_EQ(running.outcome, Outcome::Running);
-    const QByteArray address = QFile::encodeName(testAddress());
-    const auto connectAs = [&](uid_t user) {
-        const int launch = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un to{};
-        to.sun_family = AF_UNIX;
-        std::memcpy(to.sun_path, address.constData(), address.size());
-        if (setresuid(-1, user, -1) != 0) return -1;
-        const int connected = connect(launch, reinterpret_cast<sockaddr*>(&to), sizeof to);
-        if (setresuid(-1, 0, -1) != 0) std::abort();
-        return connected == 0 ? launch : -1;
-    };
+    const std::string address = recordedAddress();
+    ASSERT_FALSE(address.empty());
     // Dropped: the read sees the end, without an answer.
     const auto droppedWithoutAnswer = [](int launch) {
         fcntl(launch, F_SETFL, O_NONBLOCK);
@@ -297,22 +343,19 @@ TEST(SoleInstance, TheRunningCopyAnswersOnlyItsUsersStarts) {
         return ended && got == 0;
     };
 
-    // The private folder and the socket opened to others, as a careless user might.
-    chmod(qPrintable(QFileInfo(testAddress()).path()), 0711);
-    chmod(address.constData(), 0777);
-    const int stranger = connectAs(65534);
+    // An abstract socket has no mode: anyone who learnt its name can connect.
+    const int stranger = connectAs(address, 65534);
     ASSERT_GE(stranger, 0);
     const QByteArray request = qgetenv("DISPLAY") + '\n';
     ASSERT_EQ(write(stranger, request.constData(), request.size()), request.size());
     EXPECT_TRUE(droppedWithoutAnswer(stranger));
     EXPECT_EQ(launches, 0) << "a stranger brought the copy forward";
-    chmod(qPrintable(QFileInfo(testAddress()).path()), 0700);
 
     // Far more silent connections than descriptors are left to the copy.
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     const rlimit before = limit;
-    const auto open = static_cast<rlim_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+    const auto open = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
     limit.rlim_cur = open + 64;
     setrlimit(RLIMIT_NOFILE, &limit);
     const pid_t flood = fork();
@@ -320,7 +363,7 @@ TEST(SoleInstance, TheRunningCopyAnswersOnlyItsUsersStarts) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         setrlimit(RLIMIT_NOFILE, &before);
         for (int silent = 0; silent < 2000; ++silent)
-            connectAs(0);
+            connectAs(address, 0);
         pause();
         _exit(0);
     }
@@ -332,16 +375,50 @@ TEST(SoleInstance, TheRunningCopyAnswersOnlyItsUsersStarts) {
     EXPECT_TRUE(waitFor([&] { return launches == 1; }));
 }
 
-// A clean-up of the temporary folder deletes the running copy's socket and lock: it makes them again, and a
-// later start still reaches it.
-TEST(SoleInstance, ACopyWhoseFilesWereDeletedIsStillReached) {
-    int launches = 0;
-    auto running = claim([&] { ++launches; });
+// However many connections come at once, before the silent ones are dropped, the running copy keeps
+// descriptors of its own: for the store it saves, for the windows it opens.
+TEST(SoleInstance, ManyConnectionsAtOnceLeaveTheCopyItsDescriptors) {
+    auto running = claim();
     ASSERT_EQ(running.outcome, Outcome::Running);
-    for (const auto& item : std::filesystem::directory_iterator(QFileInfo(testAddress()).path().toStdString()))
-        std::filesystem::remove(item.path());
-    EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
-    EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+    const std::string address = recordedAddress();
+    ASSERT_FALSE(address.empty());
+    int made[2];
+    ASSERT_EQ(pipe2(made, O_CLOEXEC | O_NONBLOCK), 0);
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlimit before = limit;
+    constexpr rlim_t kSpare = 48;
+    limit.rlim_cur = static_cast<rlim_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {})) + kSpare;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    const pid_t flood = fork();
+    if (flood == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setrlimit(RLIMIT_NOFILE, &before);
+        int connected = 0;
+        QElapsedTimer trying;
+        trying.start();
+        while (connected < 200 && trying.elapsed() < 500)
+            connectAs(address, geteuid(), SOCK_NONBLOCK) >= 0 ? ++connected : usleep(1000);
+        if (write(made[1], &connected, sizeof connected) != sizeof connected) _exit(1);
+        pause();
+        _exit(0);
+    }
+    close(made[1]);
+    int connected = 0;
+    // Well within the time after which silent connections are dropped.
+    waitFor([&] { return read(made[0], &connected, sizeof connected) == sizeof connected; }, 800);
+    close(made[0]);
+    std::vector<int> own;
+    for (rlim_t file = 0; file < kSpare / 2; ++file)
+        own.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    setrlimit(RLIMIT_NOFILE, &before);
+    kill(flood, SIGKILL);
+    waitpid(flood, nullptr, 0);
+    const bool ownOpened = std::ranges::none_of(own, [](int fd) { return fd < 0; });
+    for (const int fd : own)
+        if (fd >= 0) close(fd);
+    EXPECT_GT(connected, static_cast<int>(kSpare)) << "too few connections to show anything";
+    EXPECT_TRUE(ownOpened) << "the connections used up the copy's descriptors";
 }
 
 } // namespace

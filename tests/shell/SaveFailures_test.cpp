@@ -79,6 +79,22 @@ TEST_F(SaveFailures, AFailedSaveIsMadeAgainOnceItCanBeWithoutTellingItAgain) {
     EXPECT_FALSE(savedAgain()) << "still made again once on disk";
 }
 
+// Another copy took the store while this one's lock was deleted: this one writes over nothing the other
+// wrote, and says so once.
+TEST_F(SaveFailures, ACopyWhoseStoreWasTakenWritesItNoMore) {
+    changeSomething();
+    ASSERT_TRUE(saved());
+    witnessTheFile();
+    h().platform().storeOwned = false;
+    changeSomething();
+    changeSomething();
+    EXPECT_FALSE(savedAgain()) << "written over the other copy's store";
+    EXPECT_EQ(alerts(), std::vector<std::string>{Langues::LMSGPreferencesReprises()});
+    h().wait(kTenMinutes);
+    EXPECT_FALSE(savedAgain());
+    EXPECT_EQ(alerts().size(), 1u);
+}
+
 // The store is saved again and again while it cannot be: a reason other than the one told is told too,
 // once.
 TEST_F(SaveFailures, AnotherCauseIsToldOnceWhileTheSaveIsMadeAgain) {

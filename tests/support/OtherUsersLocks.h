@@ -7,8 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
-// A process of another user (nobody) that holds an advisory lock on each folder, as anyone who can read a
-// folder can, until the object goes.
+// A process of another user (nobody) that holds an advisory lock on each folder or file, as anyone who can
+// read it can, until the object goes.
 class OtherUsersLocks {
   public:
     explicit OtherUsersLocks(const std::vector<std::filesystem::path>& folders) {
@@ -18,7 +18,7 @@ class OtherUsersLocks {
         if (pid_ == 0) {
             if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
             for (const std::filesystem::path& folder : folders) {
-                const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+                const int fd = open(folder.c_str(), O_RDONLY);
                 if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) _exit(1);
             }
             if (write(locked[1], "y", 1) != 1) _exit(1);

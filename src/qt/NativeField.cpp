@@ -1,6 +1,7 @@
 #include "NativeField.h"
 
 #include "Delivery.h"
+#include "FieldWrapping.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
 #include "Styling.h"
@@ -19,6 +20,12 @@
 #include <limits>
 
 namespace {
+// Wraps as the text needs; set before Qt lays the text out.
+void wrapFor(QPlainTextEdit& edit, const QString& text) {
+    const QTextOption::WrapMode mode = fieldWrapping(text);
+    if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
+}
+
 // Copies and drags what the field holds: Qt's own would turn no-break spaces into blanks.
 class DocumentField final : public QPlainTextEdit {
   public:
@@ -64,10 +71,12 @@ void NativeField::showText(const std::string& text) {
     held_ = text;
     const QString shown = fieldText(text, kind());
     showing_ = true;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
+        wrapFor(*edit, shown);
         edit->setPlainText(shown);
-    else
+    } else {
         static_cast<QLineEdit*>(field_.data())->setText(shown);
+    }
     showing_ = false;
 }
 
@@ -130,7 +139,9 @@ void NativeField::focus() {
 void NativeField::edited() {
     if (showing_ || !area_) return;
     TextArea* area = area_;
-    held_ = editedText(held_, kind(), heldByField());
+    const QString now = heldByField();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) wrapFor(*edit, now);
+    held_ = editedText(held_, kind(), now);
     const std::string text = held_;
     deliver([&] { area->Text = text; });
 }

@@ -11,8 +11,12 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cstdlib>
+#include <functional>
+#include <ctime>
 
 namespace {
 
@@ -202,6 +206,52 @@ TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
             const std::string expected = "x" + text + "y";
             EXPECT_TRUE(area->Text.get() == expected) << "the text changed beyond the typed keys";
         }
+    }
+}
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
+std::string hexDigits(std::size_t size, bool blanks) {
+    std::string text(size, '0');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = blanks && i % 8 == 7 ? ' ' : "0123456789abcdef"[i * 7 % 16];
+    return text;
+}
+
+TEST_F(NativeFields, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
+    SampleEditor& editor = shownEditor();
+    editor.text->SetFocus();
+    QPlainTextEdit* field = textField(editor);
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    const std::pair<const char*, std::function<void(const std::string&)>> arrivals[] = {
+        {"set by the program", [&](const std::string& text) { editor.text->Text = text; }},
+        {"pasted by the user",
+         [&](const std::string& text) {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+             platform().standardEditAction("EditPaste");
+         }},
+    };
+    const std::size_t size = 128 << 10;
+    for (const auto& [how, arrive] : arrivals) {
+        SCOPED_TRACE(how);
+        const auto secondsToShow = [&](const std::string& text) {
+            editor.text->Text = "";
+            field->viewport()->repaint(); // laid out, as a field on screen is
+            const double start = processorSeconds();
+            arrive(text);
+            field->viewport()->repaint();
+            return processorSeconds() - start;
+        };
+        const double withBlanks = secondsToShow(hexDigits(size, true));
+        const double unbroken = secondsToShow(hexDigits(size, false));
+        EXPECT_LT(unbroken, 1.5 * withBlanks + 0.2) << "with blanks: " << withBlanks << " s";
+        EXPECT_EQ(editor.text->Text.get().size(), size);
+        EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100) << "the text wraps within the field";
     }
 }
 

@@ -15,12 +15,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
 
 namespace {
-// Wraps as the text needs; set before Qt lays the text out.
+// Wraps as the field's text needs, for the edit it has just taken. The text was laid out already
+// when it needs to wrap anywhere: a change the other way comes only once no long run is left.
 void wrapFor(QPlainTextEdit& edit, const QString& text) {
     const QTextOption::WrapMode mode = fieldWrapping(text);
     if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
@@ -36,6 +38,18 @@ class DocumentField final : public QPlainTextEdit {
         auto* data = new QMimeData;
         data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
         return data;
+    }
+    // A pasted or dropped text that needs it wraps anywhere before it is laid out; the text it replaces
+    // goes first, so as not to be laid out again. One edit all the same, for Undo and the model.
+    void insertFromMimeData(const QMimeData* source) override {
+        QTextCursor edit = textCursor();
+        edit.beginEditBlock();
+        if (fieldWrapping(source->text()) == QTextOption::WrapAnywhere) {
+            edit.removeSelectedText();
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+        edit.endEditBlock();
     }
 };
 } // namespace
@@ -72,7 +86,11 @@ void NativeField::showText(const std::string& text) {
     const QString shown = fieldText(text, kind());
     showing_ = true;
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
-        wrapFor(*edit, shown);
+        // Qt lays the field's text out again as soon as the wrapping changes: not the old text.
+        if (const QTextOption::WrapMode mode = fieldWrapping(shown); edit->wordWrapMode() != mode) {
+            edit->clear();
+            edit->setWordWrapMode(mode);
+        }
         edit->setPlainText(shown);
     } else {
         static_cast<QLineEdit*>(field_.data())->setText(shown);

@@ -223,36 +223,58 @@ std::string hexDigits(std::size_t size, bool blanks) {
     return text;
 }
 
-TEST_F(NativeFields, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
+const std::string withBlanks = hexDigits(128 << 10, true);
+const std::string unbroken = hexDigits(128 << 10, false);
+
+class LongTexts : public NativeFields {
+  protected:
     SampleEditor& editor = shownEditor();
-    editor.text->SetFocus();
     QPlainTextEdit* field = textField(editor);
+
+    // The processor time a text takes to arrive in the field and be painted there.
+    double secondsToShow(const std::function<void(const std::string&)>& arrive, const std::string& text) {
+        const double start = processorSeconds();
+        arrive(text);
+        field->viewport()->repaint();
+        EXPECT_EQ(editor.text->Text.get(), text);
+        return processorSeconds() - start;
+    }
+    void setByTheProgram(const std::string& text) { editor.text->Text = text; }
+};
+
+TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
+    editor.text->SetFocus();
     ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
     const std::pair<const char*, std::function<void(const std::string&)>> arrivals[] = {
-        {"set by the program", [&](const std::string& text) { editor.text->Text = text; }},
-        {"pasted by the user",
+        {"set by the program", [&](const std::string& text) { setByTheProgram(text); }},
+        {"pasted by the user over the whole text",
          [&](const std::string& text) {
              QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+             platform().standardEditAction("EditSelectAll");
              platform().standardEditAction("EditPaste");
          }},
     };
-    const std::size_t size = 128 << 10;
+    // What the field held before: as long, with blanks.
+    const std::string before = withBlanks.substr(1) + "0";
     for (const auto& [how, arrive] : arrivals) {
         SCOPED_TRACE(how);
-        const auto secondsToShow = [&](const std::string& text) {
-            editor.text->Text = "";
+        const auto secondsToReplace = [&](const std::string& text) {
+            arrive(before);
             field->viewport()->repaint(); // laid out, as a field on screen is
-            const double start = processorSeconds();
-            arrive(text);
-            field->viewport()->repaint();
-            return processorSeconds() - start;
+            return secondsToShow(arrive, text);
         };
-        const double withBlanks = secondsToShow(hexDigits(size, true));
-        const double unbroken = secondsToShow(hexDigits(size, false));
-        EXPECT_LT(unbroken, 1.5 * withBlanks + 0.2) << "with blanks: " << withBlanks << " s";
-        EXPECT_EQ(editor.text->Text.get().size(), size);
+        const double blanks = secondsToReplace(withBlanks);
+        EXPECT_LT(secondsToReplace(unbroken), 1.5 * blanks + 0.2) << "with blanks: " << blanks << " s";
         EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100) << "the text wraps within the field";
     }
+}
+
+// The editor going from one plate to the next.
+TEST_F(LongTexts, ATextWithBlanksReplacesOneWithoutAsQuicklyAsItShows) {
+    const auto set = [&](const std::string& text) { setByTheProgram(text); };
+    const double blanks = secondsToShow(set, withBlanks);
+    secondsToShow(set, unbroken);
+    EXPECT_LT(secondsToShow(set, withBlanks), 1.5 * blanks + 0.2) << "shown first: " << blanks << " s";
 }
 
 } // namespace

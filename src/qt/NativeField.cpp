@@ -21,8 +21,8 @@
 #include <limits>
 
 namespace {
-// Wraps as the field's text needs, for the edit it has just taken. The text was laid out already
-// when it needs to wrap anywhere: a change the other way comes only once no long run is left.
+// Wraps as the field's text needs once the user's edit is in. Qt lays the text out again at once, so
+// wrapping at word boundaries comes back only when no long run is left in it.
 void wrapFor(QPlainTextEdit& edit, const QString& text) {
     const QTextOption::WrapMode mode = fieldWrapping(text);
     if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);

@@ -15,8 +15,8 @@
 #include <QTextLayout>
 
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -265,7 +265,8 @@ TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
         };
         const double blanks = secondsToReplace(withBlanks);
         EXPECT_LT(secondsToReplace(unbroken), 1.5 * blanks + 0.2) << "with blanks: " << blanks << " s";
-        EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100) << "the text wraps within the field";
+        EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100)
+            << "the text wraps within the field";
     }
 }
 

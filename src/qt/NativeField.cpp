@@ -1,6 +1,7 @@
 #include "NativeField.h"
 
 #include "Delivery.h"
+#include "FieldWrapping.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
 #include "Styling.h"
@@ -14,11 +15,19 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
 
 namespace {
+// Wraps as the field's text needs once the user's edit is in. Qt lays the text out again at once, so
+// wrapping at word boundaries comes back only when no long run is left in it.
+void wrapFor(QPlainTextEdit& edit, const QString& text) {
+    const QTextOption::WrapMode mode = fieldWrapping(text);
+    if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
+}
+
 // Copies and drags what the field holds: Qt's own would turn no-break spaces into blanks.
 class DocumentField final : public QPlainTextEdit {
   public:
@@ -29,6 +38,18 @@ class DocumentField final : public QPlainTextEdit {
         auto* data = new QMimeData;
         data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
         return data;
+    }
+    // A pasted or dropped text that needs it wraps anywhere before it is laid out; the text it replaces
+    // goes first, so as not to be laid out again. One edit all the same, for Undo and the model.
+    void insertFromMimeData(const QMimeData* source) override {
+        QTextCursor edit = textCursor();
+        edit.beginEditBlock();
+        if (fieldWrapping(source->text()) == QTextOption::WrapAnywhere) {
+            edit.removeSelectedText();
+            setWordWrapMode(QTextOption::WrapAnywhere);
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+        edit.endEditBlock();
     }
 };
 } // namespace
@@ -64,10 +85,16 @@ void NativeField::showText(const std::string& text) {
     held_ = text;
     const QString shown = fieldText(text, kind());
     showing_ = true;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_))
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
+        // Qt lays the field's text out again as soon as the wrapping changes: not the old text.
+        if (const QTextOption::WrapMode mode = fieldWrapping(shown); edit->wordWrapMode() != mode) {
+            edit->clear();
+            edit->setWordWrapMode(mode);
+        }
         edit->setPlainText(shown);
-    else
+    } else {
         static_cast<QLineEdit*>(field_.data())->setText(shown);
+    }
     showing_ = false;
 }
 
@@ -130,7 +157,9 @@ void NativeField::focus() {
 void NativeField::edited() {
     if (showing_ || !area_) return;
     TextArea* area = area_;
-    held_ = editedText(held_, kind(), heldByField());
+    const QString now = heldByField();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) wrapFor(*edit, now);
+    held_ = editedText(held_, kind(), now);
     const std::string text = held_;
     deliver([&] { area->Text = text; });
 }

@@ -11,8 +11,12 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <cstdlib>
+#include <ctime>
+#include <functional>
 
 namespace {
 
@@ -203,6 +207,75 @@ TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
             EXPECT_TRUE(area->Text.get() == expected) << "the text changed beyond the typed keys";
         }
     }
+}
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
+std::string hexDigits(std::size_t size, bool blanks) {
+    std::string text(size, '0');
+    for (std::size_t i = 0; i < size; ++i)
+        text[i] = blanks && i % 8 == 7 ? ' ' : "0123456789abcdef"[i * 7 % 16];
+    return text;
+}
+
+const std::string withBlanks = hexDigits(128 << 10, true);
+const std::string unbroken = hexDigits(128 << 10, false);
+
+class LongTexts : public NativeFields {
+  protected:
+    SampleEditor& editor = shownEditor();
+    QPlainTextEdit* field = textField(editor);
+
+    // The processor time a text takes to arrive in the field and be painted there.
+    double secondsToShow(const std::function<void(const std::string&)>& arrive, const std::string& text) {
+        const double start = processorSeconds();
+        arrive(text);
+        field->viewport()->repaint();
+        EXPECT_EQ(editor.text->Text.get(), text);
+        return processorSeconds() - start;
+    }
+    void setByTheProgram(const std::string& text) { editor.text->Text = text; }
+};
+
+TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
+    editor.text->SetFocus();
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    const std::pair<const char*, std::function<void(const std::string&)>> arrivals[] = {
+        {"set by the program", [&](const std::string& text) { setByTheProgram(text); }},
+        {"pasted by the user over the whole text",
+         [&](const std::string& text) {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+             platform().standardEditAction("EditSelectAll");
+             platform().standardEditAction("EditPaste");
+         }},
+    };
+    // What the field held before: as long, with blanks.
+    const std::string before = withBlanks.substr(1) + "0";
+    for (const auto& [how, arrive] : arrivals) {
+        SCOPED_TRACE(how);
+        const auto secondsToReplace = [&](const std::string& text) {
+            arrive(before);
+            field->viewport()->repaint(); // laid out, as a field on screen is
+            return secondsToShow(arrive, text);
+        };
+        const double blanks = secondsToReplace(withBlanks);
+        EXPECT_LT(secondsToReplace(unbroken), 1.5 * blanks + 0.2) << "with blanks: " << blanks << " s";
+        EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100)
+            << "the text wraps within the field";
+    }
+}
+
+// The editor going from one plate to the next.
+TEST_F(LongTexts, ATextWithBlanksReplacesOneWithoutAsQuicklyAsItShows) {
+    const auto set = [&](const std::string& text) { setByTheProgram(text); };
+    const double blanks = secondsToShow(set, withBlanks);
+    secondsToShow(set, unbroken);
+    EXPECT_LT(secondsToShow(set, withBlanks), 1.5 * blanks + 0.2) << "shown first: " << blanks << " s";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/FieldText.h"
+#include "qt/FieldWrapping.h"
 #include "qt/KeyText.h"
 #include "qt/LineBreaks.h"
 #include "qt/MenuBridge.h"
@@ -14,14 +15,6 @@ struct BreakCase {
     QString qt;
 };
 
-// The lines as a single-line label shows them, joined as Qt breaks them.
-QString joinedLines(const std::string& text) {
-    QStringList lines;
-    for (const std::string_view line : linesOf(text))
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    return lines.join(QLatin1Char('\n'));
-}
-
 TEST(LineBreaks, ProgramTextsBreakWithReturnsQtTextsWithLineFeeds) {
     const BreakCase cases[] = {
         {"one\rtwo", "one\ntwo"},
@@ -32,15 +25,28 @@ TEST(LineBreaks, ProgramTextsBreakWithReturnsQtTextsWithLineFeeds) {
     for (const auto& c : cases) {
         EXPECT_EQ(toQtText(c.program), c.qt) << c.program;
         EXPECT_EQ(fromQtText(c.qt), c.program) << c.program;
-        EXPECT_EQ(joinedLines(c.program), c.qt) << c.program;
     }
+}
+
+TEST(LineBreaks, ATextsLinesEndAtEveryFormOfLineBreak) {
+    using Lines = std::vector<std::string_view>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"one", {"one"}},
+        {"", {""}},
+        {"one\rtwo", {"one", "two"}},
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"  blanks  kept \r\r", {"  blanks  kept ", "", ""}},
+        {"\xC3\xA9t\xC3\xA9\rl\xC3\xA0", {"\xC3\xA9t\xC3\xA9", "l\xC3\xA0"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(linesOf(text), lines) << text;
 }
 
 TEST(LineBreaks, ForeignLineBreaksBecomeOneReturn) {
     EXPECT_EQ(fromQtText("a\r\nb"), "a\rb");
     EXPECT_EQ(fromQtText(QString("a") + QChar(QChar::ParagraphSeparator) + "b"), "a\rb");
     EXPECT_EQ(toQtText("a\r\nb"), "a\nb");
-    EXPECT_EQ(joinedLines("a\r\nb\nc"), "a\nb\nc");
 }
 
 struct EditCase {
@@ -86,6 +92,27 @@ TEST(FieldText, FieldsShowLineBreaksTheirOwnWay) {
     const QString paragraph(QChar(QChar::ParagraphSeparator));
     EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::Document),
               "a" + paragraph + "b" + paragraph + "c" + paragraph + "d");
+}
+
+TEST(FieldWrapping, TextsWrapWhereLinesMayBreakUnlessARunIsLongerThanAnyLine) {
+    const QString prose =
+        QStringLiteral("Une phrase ordinaire, avec des blancs et des tirets bien-aim\u00e9s. ").repeated(500);
+    const QString hash = QStringLiteral("0123456789abcdef").repeated(200);
+    const QString paragraph(QChar(QChar::ParagraphSeparator));
+    const std::tuple<const char*, QString, QTextOption::WrapMode> cases[] = {
+        {"prose", prose, QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a URL that may break after its slashes",
+         "https://example.org/" + QStringLiteral("section/").repeated(400),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"short lines without blanks", (hash.left(900) + paragraph).repeated(50),
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a hash", hash, QTextOption::WrapAnywhere},
+        {"prose, then a hash", prose + paragraph + hash, QTextOption::WrapAnywhere},
+        {"a hash between no-break spaces", hash.left(600) + QChar(0xA0) + hash.left(600),
+         QTextOption::WrapAnywhere},
+    };
+    for (const auto& [what, text, mode] : cases)
+        EXPECT_EQ(fieldWrapping(text), mode) << what;
 }
 
 struct KeyCase {

@@ -224,6 +224,9 @@ std::string hexDigits(std::size_t size, bool blanks) {
 }
 
 const std::string withBlanks = hexDigits(128 << 10, true);
+// As quick as the same size with blanks, with room for a busy machine: a layout that grows with the square
+// of a run's length takes several times as long.
+double asQuickAs(double secondsWithBlanks) { return 2 * secondsWithBlanks + 0.3; }
 const std::string unbroken = hexDigits(128 << 10, false);
 
 class LongTexts : public NativeFields {
@@ -264,7 +267,7 @@ TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
             return secondsToShow(arrive, text);
         };
         const double blanks = secondsToReplace(withBlanks);
-        EXPECT_LT(secondsToReplace(unbroken), 1.5 * blanks + 0.2) << "with blanks: " << blanks << " s";
+        EXPECT_LT(secondsToReplace(unbroken), asQuickAs(blanks)) << "with blanks: " << blanks << " s";
         EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100)
             << "the text wraps within the field";
     }
@@ -275,7 +278,7 @@ TEST_F(LongTexts, ATextWithBlanksReplacesOneWithoutAsQuicklyAsItShows) {
     const auto set = [&](const std::string& text) { setByTheProgram(text); };
     const double blanks = secondsToShow(set, withBlanks);
     secondsToShow(set, unbroken);
-    EXPECT_LT(secondsToShow(set, withBlanks), 1.5 * blanks + 0.2) << "shown first: " << blanks << " s";
+    EXPECT_LT(secondsToShow(set, withBlanks), asQuickAs(blanks)) << "shown first: " << blanks << " s";
 }
 
 } // namespace

@@ -109,6 +109,9 @@ void UnaskedAlerts::show(const std::string& text) {
     // First: a message box's modality sets its window flags anew.
     box->setWindowModality(Qt::NonModal);
     box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // A user time of 0: the window manager gives it no focus as it maps, not even for a moment in which a
+    // key typed would go to it.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
     prepare(*box, text);
     box->setStandardButtons(QMessageBox::Ok);
     QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);

@@ -63,6 +63,7 @@ TEST_F(UnaskedAlertInTheEditor, EveryKeyGoesOnIntoTheFieldAndTheAlertWaitsForACl
     ASSERT_NE(editor, 0u) << "no editor that takes letters";
     const ::Window alert = typeUntilTheRefusalIsTold(editor);
     ASSERT_NE(alert, 0u) << "the refused save was not told";
+    EXPECT_EQ(cardinal(alert, "_NET_WM_USER_TIME"), 0) << "the window manager may focus it as it maps";
     for (char letter : std::string("still typing\nin the field "))
         typeLetter(letter);
 

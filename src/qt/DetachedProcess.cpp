@@ -93,7 +93,7 @@ class Watch : public QObject {
         ssize_t got;
         while ((got = read(fd_, &status, sizeof status)) < 0 && errno == EINTR) {
         }
-        // The answer may run a loop of its own (an alert), where this watch can go: it is done with first.
+        // The answer may run a loop of its own (a question), where this watch can go: it is done with first.
         DetachedEnd ended = std::move(ended_);
         finish();
         // Nothing read: the watcher itself was killed; that says nothing of the program.

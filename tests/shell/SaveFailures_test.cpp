@@ -41,9 +41,12 @@ class SaveFailures : public ShellProgram {
 const std::string kNotADirectory = std::error_code(ENOTDIR, std::generic_category()).message();
 
 TEST_F(SaveFailures, BackgroundSavesTellTheFirstFailureOnlyUntilASaveSucceeds) {
+    bool aQuestionWhileUp = true;
+    h().platform().whileAlertUp = [&](const std::string&) { aQuestionWhileUp = palette().msgencours; };
     breakTheFolder();
     changeSomething();
     ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_FALSE(aQuestionWhileUp) << "a quit would be refused while the alert is up";
     EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossibleSansFichier() + "\r\r")) << alerts()[0];
     EXPECT_NE(alerts()[0].find(kNotADirectory), std::string::npos) << alerts()[0];
     EXPECT_FALSE(palette().msgencours);

@@ -44,7 +44,9 @@ void keepInSight(QDialog& dialog) {
 // types in, the program's own or another application's; the user's press on it gives it the keyboard.
 class FocusOnPress final : public QObject {
   public:
-    explicit FocusOnPress(QWindow& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+    explicit FocusOnPress(QWindow& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {

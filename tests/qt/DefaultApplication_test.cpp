@@ -99,15 +99,14 @@ TEST_P(DefaultApplication, TellsWhatTheOpenerReportsAndLeavesTheApplicationsEndT
 // xdg-open: 1 a wrong call, 2 no such file, 3 no tool found to open it, 4 the opening failed.
 INSTANTIATE_TEST_SUITE_P(
     Openers, DefaultApplication,
-    testing::Values(OpenerCase{"opened", "exit 0", std::nullopt},
-                    OpenerCase{"no application for it", "exit 3", OpeningFailure::NoApplication},
-                    OpenerCase{"no opener", nullptr, OpeningFailure::NoApplication},
-                    OpenerCase{"the application failed", "exit 4", OpeningFailure::Failed},
-                    OpenerCase{"no such file", "exit 2", OpeningFailure::Failed},
-                    OpenerCase{"a wrong call", "exit 1", OpeningFailure::Failed},
-                    OpenerCase{"an application that ends later with an error", "/bin/sleep 2; exit 4",
-                               std::nullopt},
-                    OpenerCase{"nothing found, said late", "/bin/sleep 2; exit 3",
-                               OpeningFailure::NoApplication}));
+    testing::Values(
+        OpenerCase{"opened", "exit 0", std::nullopt},
+        OpenerCase{"no application for it", "exit 3", OpeningFailure::NoApplication},
+        OpenerCase{"no opener", nullptr, OpeningFailure::NoApplication},
+        OpenerCase{"the application failed", "exit 4", OpeningFailure::Failed},
+        OpenerCase{"no such file", "exit 2", OpeningFailure::Failed},
+        OpenerCase{"a wrong call", "exit 1", OpeningFailure::Failed},
+        OpenerCase{"an application that ends later with an error", "/bin/sleep 2; exit 4", std::nullopt},
+        OpenerCase{"nothing found, said late", "/bin/sleep 2; exit 3", OpeningFailure::NoApplication}));
 
 } // namespace

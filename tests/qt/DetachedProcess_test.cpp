@@ -159,7 +159,8 @@ TEST_P(InheritedDescriptors, AreOnlyTheStandardOnes) {
     gCloseRangeMissing = GetParam();
     constexpr int kLeft = 100;
     ASSERT_EQ(dup2(STDERR_FILENO, kLeft), kLeft);
-    startDetached(standIn("ls /proc/$$/fd /proc/$PPID/fd > '" + (folder / "descriptors").string() + "'"), {}, nullptr);
+    startDetached(standIn("ls /proc/$$/fd /proc/$PPID/fd > '" + (folder / "descriptors").string() + "'"), {},
+                  nullptr);
     const Started s = started();
     close(kLeft);
     ASSERT_GT(s.waiting, 0) << "the stand-in did not start";

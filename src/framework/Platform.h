@@ -26,7 +26,8 @@ enum class DialogIcon { None, Note, Caution, Stop, Question };
 
 // What brought an alert up: the user's own act, or something the program met on its own while the user may
 // be typing elsewhere (a save in the background failed, an opener answered late). An unasked alert shows in
-// front of everything but leaves the keyboard where it is until the user clicks it.
+// front of everything but leaves the keyboard where it is until the user clicks it; nothing waits for its
+// answer: showAlert returns as soon as it is up, and it stays until the user clicks its button.
 enum class AlertCause { UserAct, Unasked };
 enum class DialogAnswer { Action, Cancel, Alternate };
 

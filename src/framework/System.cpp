@@ -2,6 +2,8 @@
 
 #include "EventLoop.h"
 
+#include <optional>
+
 namespace {
 Platform* installed = nullptr;
 }
@@ -21,8 +23,10 @@ void OpenDocument(const std::string& path, OpeningFailed failed) {
     platform().openDocument(path, std::move(failed));
 }
 
+// Only the user's own question holds the loop: nothing waits for the answer to an alert that came unasked.
 void MsgBox(const std::string& text, AlertCause cause) {
-    EventLoop::Modal modal;
+    std::optional<EventLoop::Modal> question;
+    if (cause == AlertCause::UserAct) question.emplace();
     platform().showAlert(text, cause);
 }
 

@@ -14,7 +14,8 @@ void Beep();
 void ShowURL(const std::string& url, OpeningFailed failed = {});
 // Opens a file with its default application; `failed` as for ShowURL.
 void OpenDocument(const std::string& path, OpeningFailed failed = {});
-// A plain alert with one text, modal.
+// A plain alert with one text: modal when the user's act brought it up; one that came unasked shows and
+// returns at once, holding nothing back.
 void MsgBox(const std::string& text, AlertCause cause = AlertCause::UserAct);
 // The system colour picker, modal; True and the colour chosen, or False.
 bool SelectColor(Color& color, const std::string& prompt);

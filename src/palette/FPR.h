@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 // The palette window and, with it, the whole state of the program. The plate pool, the colour
@@ -85,8 +86,8 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     // Writes the store soon after each change; its timer is not one of the form's.
     DeferredSave enregistrementdiffere{*this, [this] { return Momentpourenregistrer(); },
                                        [this] { return Sauvegarderenfond(); }};
-    // The failure of a background save the user was last told of, as told; a save that succeeds clears it.
-    std::string echecsignale;
+    // The failures of background saves the user was told of, as told, since the last save that succeeded.
+    std::set<std::string> echecssignales;
 
     // ---- Form ----
     void Layout() override;

@@ -78,13 +78,12 @@ int openFilesLimit() {
     return static_cast<int>(std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max()));
 }
 
-// Listens on the report pipe until the report comes or the time is up.
+// Listens on the report pipe until the report comes, or the pipe closes with the watcher's end.
 class Watch : public QObject {
   public:
-    Watch(int fd, std::chrono::milliseconds within, DetachedEnd ended)
+    Watch(int fd, DetachedEnd ended)
         : QObject(qApp), fd_(fd), notifier_(fd, QSocketNotifier::Read, this), ended_(std::move(ended)) {
         connect(&notifier_, &QSocketNotifier::activated, this, &Watch::reported);
-        QTimer::singleShot(within, this, [this] { finish(); });
     }
     ~Watch() override { close(fd_); }
 
@@ -94,7 +93,7 @@ class Watch : public QObject {
         ssize_t got;
         while ((got = read(fd_, &status, sizeof status)) < 0 && errno == EINTR) {
         }
-        // The answer may run a loop of its own (an alert), where this watch can go: it is done with first.
+        // The answer may run a loop of its own (a question), where this watch can go: it is done with first.
         DetachedEnd ended = std::move(ended_);
         finish();
         // Nothing read: the watcher itself was killed; that says nothing of the program.
@@ -119,8 +118,7 @@ void endsLater(DetachedEnd ended, std::optional<int> exitCode) {
 }
 } // namespace
 
-void startDetached(const QString& program, const QStringList& arguments, std::chrono::milliseconds within,
-                   DetachedEnd ended) {
+void startDetached(const QString& program, const QStringList& arguments, DetachedEnd ended) {
     const QByteArray path = QStandardPaths::findExecutable(program).toLocal8Bit();
     int report[2];
     if (path.isEmpty() || pipe2(report, O_CLOEXEC) != 0) return endsLater(std::move(ended), kCannotRun);
@@ -149,5 +147,5 @@ void startDetached(const QString& program, const QStringList& arguments, std::ch
     }
     while (waitpid(first, nullptr, 0) < 0 && errno == EINTR) {
     }
-    new Watch(report[0], within, std::move(ended));
+    new Watch(report[0], std::move(ended));
 }

@@ -2,7 +2,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -14,6 +13,5 @@ using DetachedEnd = std::function<void(std::optional<int> exitCode)>;
 // the program neither waits for it nor ends it when it quits, and it inherits no open file but the standard
 // ones and no signal handled, ignored or blocked. A copy of this program, with those signals at their
 // defaults too, waits for it to tell how it ended: `ended` is called from the event loop, never from inside
-// this call, when it ends within `within`; after that time nothing more is heard of it.
-void startDetached(const QString& program, const QStringList& arguments, std::chrono::milliseconds within,
-                   DetachedEnd ended);
+// this call, when it ends, however late.
+void startDetached(const QString& program, const QStringList& arguments, DetachedEnd ended);

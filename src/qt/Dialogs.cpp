@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
@@ -45,7 +44,9 @@ void keepInSight(QDialog& dialog) {
 // types in, the program's own or another application's; the user's press on it gives it the keyboard.
 class FocusOnPress final : public QObject {
   public:
-    explicit FocusOnPress(QWindow& window) : window_(window) { window.installEventFilter(this); }
+    explicit FocusOnPress(QWindow& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -60,64 +61,6 @@ class FocusOnPress final : public QObject {
   private:
     QWindow& window_;
 };
-
-// While an alert that came unasked is up, the program's windows take no input, as under a modal window, but
-// for the alert and the window that has the keyboard, which keeps all of it. The alert is no modal window for
-// Qt, which would take the keys typed into that window and hand a Space or a Return typed there to the
-// alert's button. Menus, and the modal dialogs opened meanwhile, are Qt's to handle.
-class OtherWindowsWait final : public QObject {
-  public:
-    explicit OtherWindowsWait(const QWidget& alert) : alert_(alert) { qApp->installEventFilter(this); }
-    ~OtherWindowsWait() override { qApp->removeEventFilter(this); }
-    OtherWindowsWait(const OtherWindowsWait&) = delete;
-    OtherWindowsWait& operator=(const OtherWindowsWait&) = delete;
-
-  protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!receiver->isWidgetType() || !isInput(event->type())) return false;
-        const QWidget* window = static_cast<QWidget*>(receiver)->window();
-        if (window == &alert_ || window == QApplication::activeWindow() || window->isModal() ||
-            window->windowType() == Qt::Popup)
-            return false;
-        event->ignore(); // a close, refused
-        return true;
-    }
-
-  private:
-    static bool isInput(QEvent::Type type) {
-        switch (type) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Enter:
-        case QEvent::Leave:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::ToolTip:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    const QWidget& alert_;
-};
-
-// Up until the user answers it, without being a modal window for Qt.
-void runUnasked(QMessageBox& box) {
-    box.winId(); // its native window, to watch
-    const FocusOnPress focusOnPress(*box.windowHandle());
-    const OtherWindowsWait otherWindowsWait(box);
-    QEventLoop answered;
-    QObject::connect(&box, &QDialog::finished, &answered, &QEventLoop::quit);
-    box.show();
-    answered.exec(QEventLoop::DialogExec);
-}
 
 void prepare(QMessageBox& box, const std::string& text) {
     keepInSight(box);
@@ -150,18 +93,34 @@ DialogAnswer runMessageDialog(const DialogRequest& request) {
     return DialogAnswer::Action;
 }
 
-void runAlert(const std::string& text, AlertCause cause) {
-    const bool unasked = cause == AlertCause::Unasked;
+void runAlert(const std::string& text) {
     QMessageBox box;
-    // First: a message box's modality sets its window flags anew.
-    if (unasked) box.setWindowModality(Qt::NonModal);
-    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus, unasked);
     prepare(box, text);
     box.setStandardButtons(QMessageBox::Ok);
-    if (unasked)
-        runUnasked(box);
-    else
-        box.exec();
+    box.exec();
+}
+
+UnaskedAlerts::~UnaskedAlerts() {
+    for (const QPointer<QMessageBox>& box : shown_)
+        delete box.data();
+}
+
+void UnaskedAlerts::show(const std::string& text) {
+    std::erase_if(shown_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
+    auto* box = new QMessageBox;
+    // First: a message box's modality sets its window flags anew.
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // A user time of 0: the window manager gives it no focus as it maps, not even for a moment in which a
+    // key typed would go to it.
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    prepare(*box, text);
+    box->setStandardButtons(QMessageBox::Ok);
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    box->winId(); // its native window, to watch
+    new FocusOnPress(*box->windowHandle());
+    box->show();
+    shown_.emplace_back(box);
 }
 
 // The picker keeps its own title, in the session's language: the program's prompts are English words

@@ -53,7 +53,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
 
 QtPlatform::QtPlatform(int& argc, char** argv)
     : app_(makeApplication(argc, argv)), qtTexts_(translateQt(RunningLanguage())),
-      wake_(std::make_unique<QTimer>()) {
+      wake_(std::make_unique<QTimer>()), unaskedAlerts_(std::make_unique<UnaskedAlerts>()) {
     clock_.start();
     wake_->setSingleShot(true);
     wake_->setTimerType(Qt::PreciseTimer);
@@ -75,6 +75,7 @@ QtPlatform::QtPlatform(int& argc, char** argv)
 
 QtPlatform::~QtPlatform() {
     tray_.reset();
+    unaskedAlerts_.reset();
     soleInstance_.reset();
     quitSignals_.reset();
     activation_.reset();
@@ -138,7 +139,10 @@ std::optional<Color> QtPlatform::selectColor(const std::string&, Color initial) 
 }
 
 void QtPlatform::showAlert(const std::string& text, AlertCause cause) {
-    runAlert(text, cause);
+    if (cause == AlertCause::Unasked)
+        unaskedAlerts_->show(text);
+    else
+        runAlert(text);
 }
 
 void QtPlatform::beep() {

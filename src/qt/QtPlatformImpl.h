@@ -15,6 +15,7 @@ class QApplication;
 class QSystemTrayIcon;
 class QTimer;
 class QTranslator;
+class UnaskedAlerts;
 
 // The Platform on Qt Widgets and X11 (see QtPlatform.h). The framework's timers run from one
 // single-shot QTimer armed for the next due one; every Qt event reaches the framework through
@@ -60,6 +61,7 @@ class QtPlatform final : public Platform {
     std::unique_ptr<QTranslator> qtTexts_;
     QElapsedTimer clock_;
     std::unique_ptr<QTimer> wake_;
+    std::unique_ptr<UnaskedAlerts> unaskedAlerts_;
     std::unique_ptr<Activation> activation_;
     std::unique_ptr<QuitSignals> quitSignals_;
     ScriptRunner scripts_;

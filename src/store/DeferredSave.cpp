@@ -24,7 +24,6 @@ void DeferredSave::Written() {
     retryMs_ = 0;
 }
 
-// Armed once the save has returned: the alert it may show is a modal loop, before which this timer fires.
 void DeferredSave::Due() {
     retrying_ = false;
     if (!mayRun_()) {

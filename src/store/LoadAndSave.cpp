@@ -97,18 +97,17 @@ bool FPR::Momentpourenregistrer() const {
     return !Dragging(etatedition);
 }
 
-// The same failure is told once, until a save succeeds again: the save is made again and again while it
-// fails, and the user has nothing to add. A failure told in other words has another cause, which the user
-// may mend in another way.
+// Each failure is told once, until a save succeeds again: the save is made again and again while it fails,
+// and the user has nothing to add. A failure told in other words has another cause, which the user may mend
+// in another way; causes that take turns (a full disk, then a read-only one, then full again) are each told
+// once. The program stays where it is: an alert that came unasked took nothing from the window in front.
 bool FPR::Sauvegarderenfond() {
     const std::optional<std::string> failure = Save(*this);
     if (!failure) {
-        echecsignale.clear();
+        echecssignales.clear();
         return true;
     }
-    if (*failure == echecsignale || NobodyToTell()) return false;
-    echecsignale = *failure;
+    if (NobodyToTell() || !echecssignales.insert(*failure).second) return false;
     TellUnasked(*this, *failure);
-    if (EtatHT == 1) MasquerQuillobanks({});
     return false;
 }

@@ -23,12 +23,6 @@ void ShowPalette(FPR& palette) {
     }
     palette.Visible = true;
 }
-
-void Tell(FPR& palette, const std::string& text, AlertCause cause) {
-    palette.msgencours = true;
-    MsgBox(text, cause);
-    palette.Timer11().Arm(Timer::ModeSingle, 1);
-}
 } // namespace
 
 void BringPaletteForward(FPR& palette) {
@@ -38,12 +32,14 @@ void BringPaletteForward(FPR& palette) {
 
 void TellInFront(FPR& palette, const std::string& text) {
     BringPaletteForward(palette);
-    Tell(palette, text, AlertCause::UserAct);
+    palette.msgencours = true;
+    MsgBox(text, AlertCause::UserAct);
+    palette.Timer11().Arm(Timer::ModeSingle, 1);
 }
 
 void TellUnasked(FPR& palette, const std::string& text) {
     ShowPalette(palette);
-    Tell(palette, text, AlertCause::Unasked);
+    MsgBox(text, AlertCause::Unasked);
 }
 
 bool AskClearingSoon(FPR& palette, MessageDialog& question) {

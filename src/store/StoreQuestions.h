@@ -12,9 +12,9 @@ void BringPaletteForward(FPR& palette);
 // handler has returned.
 void TellInFront(FPR& palette, const std::string& text);
 
-// The same for what the program met on its own (a save in the background failed): the palette shows and the
-// alert comes up in front, but the program stays in the background and the keyboard with the application
-// the user types in, until the user clicks the alert.
+// What the program met on its own (a save in the background failed): the palette shows and the alert comes
+// up in front, but the program stays in the background and the keyboard with the window the user types in,
+// until the user clicks the alert. Nothing waits for its answer: msgencours stays as it is.
 void TellUnasked(FPR& palette, const std::string& text);
 
 // Shows `question` with msgencours up; the flag goes down through Timer11 once the handler has returned.

@@ -1,6 +1,7 @@
 // The user types on in the plate editor while a save in the background fails: the alert comes up, and every
 // key, Space and Return included, still goes into the editor's field; the alert stays until the user clicks
-// its button.
+// its button. Nothing waits for its answer: the refused save is made again while it is up, every key typed
+// meanwhile reaches the disk, and a quit ends the program as at any other time.
 #include "TypingInTheEditor.h"
 #include "support/ItemsThatAreNotFiles.h"
 
@@ -37,25 +38,32 @@ class UnaskedAlertInTheEditor : public TypingInTheEditor {
         return 0;
     }
 
+    // The next save refused (a FIFO holds the preference file's place), then typing on while it comes due
+    // until the alert that tells it shows; 0 when none came.
+    ::Window typeUntilTheRefusalIsTold(::Window editor) {
+        typed = *textOnDisk();
+        fs::remove(preferenceFile());
+        if (!MakeSpecialItem(SpecialItem::Fifo, preferenceFile())) return 0;
+        const std::string words = "on and on ";
+        ::Window alert = 0;
+        for (std::size_t n = 0; alert == 0 && n < 200; ++n) {
+            typeLetter(words[n % words.size()]);
+            alert = alertBeside(editor);
+        }
+        return alert;
+    }
+
+    std::string onDisk() const { return textOnDisk().value_or("(not a preference file)"); }
+
     std::string typed;
 };
 
 TEST_F(UnaskedAlertInTheEditor, EveryKeyGoesOnIntoTheFieldAndTheAlertWaitsForAClickOnItsButton) {
     const ::Window editor = startTyping();
     ASSERT_NE(editor, 0u) << "no editor that takes letters";
-    typed = *textOnDisk();
-    // The next save is refused: a FIFO holds the preference file's place.
-    fs::remove(preferenceFile());
-    ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
-
-    // Typing on while the save comes due, and on after the alert came.
-    const std::string words = "on and on ";
-    ::Window alert = 0;
-    for (std::size_t n = 0; alert == 0 && n < 200; ++n) {
-        typeLetter(words[n % words.size()]);
-        alert = alertBeside(editor);
-    }
+    const ::Window alert = typeUntilTheRefusalIsTold(editor);
     ASSERT_NE(alert, 0u) << "the refused save was not told";
+    EXPECT_EQ(cardinal(alert, "_NET_WM_USER_TIME"), 0) << "the window manager may focus it as it maps";
     for (char letter : std::string("still typing\nin the field "))
         typeLetter(letter);
 
@@ -73,6 +81,39 @@ TEST_F(UnaskedAlertInTheEditor, EveryKeyGoesOnIntoTheFieldAndTheAlertWaitsForACl
     const ContentArea area = contentOf(alert);
     clickAt(alert, area.width - 50, area.height - 25); // its OK button, in the bottom right corner
     EXPECT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(alert); })) << "the click left it up";
+}
+
+TEST_F(UnaskedAlertInTheEditor, WhileItIsUpTheRefusedSaveIsMadeAgainAndEveryKeyTypedReachesTheDisk) {
+    const ::Window editor = startTyping();
+    ASSERT_NE(editor, 0u) << "no editor that takes letters";
+    const ::Window alert = typeUntilTheRefusalIsTold(editor);
+    ASSERT_NE(alert, 0u) << "the refused save was not told";
+
+    fs::remove(preferenceFile()); // the disk takes it again
+    EXPECT_TRUE(x11test::waitUntil([&] { return textOnDisk() == typed; }, 20s))
+        << "on disk \"" << onDisk() << "\", typed was \"" << typed << "\"";
+    for (char letter : std::string("and more"))
+        typeLetter(letter);
+    // Every change is on disk within about two seconds: a moment later the program is killed.
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(desktop->viewable(alert)) << "the alert went without a click";
+    kill(program, SIGKILL);
+    ASSERT_TRUE(waitForExit().has_value());
+    EXPECT_EQ(textOnDisk(), typed);
+}
+
+TEST_F(UnaskedAlertInTheEditor, WhileItIsUpAQuitSignalEndsTheProgramWithEveryKeyOnDisk) {
+    const ::Window editor = startTyping();
+    ASSERT_NE(editor, 0u) << "no editor that takes letters";
+    ASSERT_NE(typeUntilTheRefusalIsTold(editor), 0u) << "the refused save was not told";
+    fs::remove(preferenceFile());
+    typeLetter('x');
+
+    kill(program, SIGTERM);
+    const std::optional<int> status = waitForExit();
+    ASSERT_TRUE(status.has_value()) << "the program did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_EQ(textOnDisk(), typed);
 }
 
 } // namespace

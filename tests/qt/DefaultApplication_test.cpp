@@ -58,13 +58,14 @@ class DefaultApplication : public QtTest, public testing::WithParamInterface<Ope
     AdoptedProcesses adopted;
 };
 
-// An answer later than the time given is the opening application's own end, not the opener's: never told.
-TEST_P(DefaultApplication, TellsOnlyWhatTheOpenerReportsPromptlyAndLeavesItToItself) {
+// A failure later than the time given is the opening application's own end, not the opener's: never told.
+// That nothing opens the target is told however late it comes (a loaded machine, a long search).
+TEST_P(DefaultApplication, TellsWhatTheOpenerReportsAndLeavesTheApplicationsEndToItself) {
     const QString target = QStringLiteral("https://www.example.org/quillobanks/");
     std::vector<OpeningFailure> failures;
     const auto failed = [&](OpeningFailure f) {
         failures.push_back(f);
-        // As the alert does: a loop of its own, up for longer than the opener had to answer.
+        // As a question would: a loop of its own, up for longer than the opener had to answer.
         QEventLoop alert;
         QTimer::singleShot(1500, &alert, &QEventLoop::quit);
         alert.exec();
@@ -98,15 +99,14 @@ TEST_P(DefaultApplication, TellsOnlyWhatTheOpenerReportsPromptlyAndLeavesItToIts
 // xdg-open: 1 a wrong call, 2 no such file, 3 no tool found to open it, 4 the opening failed.
 INSTANTIATE_TEST_SUITE_P(
     Openers, DefaultApplication,
-    testing::Values(OpenerCase{"opened", "exit 0", std::nullopt},
-                    OpenerCase{"no application for it", "exit 3", OpeningFailure::NoApplication},
-                    OpenerCase{"no opener", nullptr, OpeningFailure::NoApplication},
-                    OpenerCase{"the application failed", "exit 4", OpeningFailure::Failed},
-                    OpenerCase{"no such file", "exit 2", OpeningFailure::Failed},
-                    OpenerCase{"a wrong call", "exit 1", OpeningFailure::Failed},
-                    OpenerCase{"an application that ends later with an error", "/bin/sleep 2; exit 4",
-                               std::nullopt},
-                    OpenerCase{"an application that ends later, then nothing found", "/bin/sleep 2; exit 3",
-                               std::nullopt}));
+    testing::Values(
+        OpenerCase{"opened", "exit 0", std::nullopt},
+        OpenerCase{"no application for it", "exit 3", OpeningFailure::NoApplication},
+        OpenerCase{"no opener", nullptr, OpeningFailure::NoApplication},
+        OpenerCase{"the application failed", "exit 4", OpeningFailure::Failed},
+        OpenerCase{"no such file", "exit 2", OpeningFailure::Failed},
+        OpenerCase{"a wrong call", "exit 1", OpeningFailure::Failed},
+        OpenerCase{"an application that ends later with an error", "/bin/sleep 2; exit 4", std::nullopt},
+        OpenerCase{"nothing found, said late", "/bin/sleep 2; exit 3", OpeningFailure::NoApplication}));
 
 } // namespace

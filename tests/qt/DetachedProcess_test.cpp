@@ -123,7 +123,7 @@ TEST_P(TheWaitingCopy, EndsOnSigtermAndPassesNoSignalStateOn) {
         break;
     }
     }
-    startDetached(standIn(""), {}, 60s, nullptr);
+    startDetached(standIn(""), {}, nullptr);
     const Started s = started();
     switch (GetParam()) {
     case Disposition::Handled:
@@ -159,7 +159,7 @@ TEST_P(InheritedDescriptors, AreOnlyTheStandardOnes) {
     gCloseRangeMissing = GetParam();
     constexpr int kLeft = 100;
     ASSERT_EQ(dup2(STDERR_FILENO, kLeft), kLeft);
-    startDetached(standIn("ls /proc/$$/fd /proc/$PPID/fd > '" + (folder / "descriptors").string() + "'"), {}, 60s,
+    startDetached(standIn("ls /proc/$$/fd /proc/$PPID/fd > '" + (folder / "descriptors").string() + "'"), {},
                   nullptr);
     const Started s = started();
     close(kLeft);

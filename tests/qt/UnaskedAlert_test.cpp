@@ -1,7 +1,7 @@
-// An alert that came unasked while the user types in one of the program's windows: every key goes on into
-// the field there, Space and Return included, none answers the alert, the program's other windows take
-// nothing, and a click on the alert's button answers it. Keys and clicks come through the X server, as a
-// user's do: Qt's modality acts there, not on events sent to a widget.
+// An alert that came unasked while the user types in one of the program's windows: nothing waits for its
+// answer, so the program's timers go on while it is up; every key goes on into the field there, Space and
+// Return included, none answers the alert, and the alert stays until a click on its own button. Keys and
+// clicks come through the X server, as a user's do: Qt's modality acts there, not on events sent to a widget.
 #include "QtSession.h"
 #include "SampleWindows.h"
 #include "XSession.h"
@@ -15,30 +15,17 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
-#include <functional>
+#include <vector>
 
 namespace {
 
-QMessageBox* shownAlert() {
+std::vector<QPointer<QMessageBox>> shownAlerts() {
+    std::vector<QPointer<QMessageBox>> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) return box;
-    return nullptr;
-}
-
-// Once an alert is on screen, hands it to `act`, inside the alert's own loop.
-void whenAlertShown(std::function<void(QMessageBox& alert)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        QMessageBox* alert = shownAlert();
-        if (alert == nullptr || !QTest::qWaitForWindowExposed(alert)) return;
-        poll->stop();
-        poll->deleteLater();
-        act(*alert);
-    });
-    poll->start(10);
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.emplace_back(box);
+    return shown;
 }
 
 void typeKey(const char* name) {
@@ -50,6 +37,14 @@ void clickAt(QPoint onScreen) {
     xsession::movePointer(onScreen.x(), onScreen.y());
     xsession::setButton(true);
     xsession::setButton(false);
+}
+
+// Answers it through a click on its button, as the user does; false when it is still up after the click.
+bool clickItsButton(const QPointer<QMessageBox>& alert) {
+    if (!alert || !QTest::qWaitForWindowExposed(alert)) return false;
+    QAbstractButton* ok = alert->buttons().value(0);
+    clickAt(ok->mapToGlobal(ok->rect().center()));
+    return waitFor([&] { return !alert || !alert->isVisible(); });
 }
 
 class UnaskedAlertOnQt : public QtTest {
@@ -75,44 +70,50 @@ class UnaskedAlertOnQt : public QtTest {
     }
 };
 
-TEST_F(UnaskedAlertOnQt, KeysGoOnIntoTheFieldAndTheOtherWindowsWaitForTheClickThatAnswersIt) {
+TEST_F(UnaskedAlertOnQt, NothingWaitsForItsAnswerAndKeysGoOnIntoTheFieldUntilAClickOnItsButton) {
     SamplePalette& palette = shownSamplePalette();
     SampleEditor& editor = typingInTheEditor();
     const QPoint plateBody =
         widgetFor(palette).mapToGlobal(QPoint(palette.body->Left + 20, palette.body->Top + 10));
-
-    bool allTyped = false, paletteClicked = false, shownUntilTheClick = false, answered = false;
-    whenAlertShown([&](QMessageBox& alert) {
-        const QPointer<QMessageBox> shown(&alert);
-        // Return is the editor's: its default button takes it.
-        for (const char* key : {"a", "space", "b", "Return", "c"})
-            typeKey(key);
-        allTyped = waitFor([&] { return editor.text->Text.get() == "a bc"; });
-        // A key typed after the click comes after it: once it is in, the click was handled.
-        clickAt(plateBody);
-        typeKey("d");
-        paletteClicked = waitFor([&] { return editor.text->Text.get() == "a bcd"; });
-        widgetFor(palette).windowHandle()->close(); // as the window manager's close box asks
-        shownUntilTheClick = shown && shown->isVisible();
-        if (!shownUntilTheClick) return;
-        QAbstractButton* ok = shown->buttons().value(0);
-        clickAt(ok->mapToGlobal(ok->rect().center()));
-        answered = waitFor([&] { return !shown || !shown->isVisible(); });
-        if (!answered) shown->done(0);
+    // An alert that held the call until its answer is answered after a while, for the test to end.
+    QTimer lateAnswer;
+    lateAnswer.setSingleShot(true);
+    QObject::connect(&lateAnswer, &QTimer::timeout, [] {
+        for (const QPointer<QMessageBox>& alert : shownAlerts())
+            alert->done(0);
     });
+    lateAnswer.start(3000);
+    palette.timer->Arm(Timer::ModeSingle, 100);
     editor.log.clear();
+
     MsgBox("La sauvegarde a \xC3\xA9"
            "chou\xC3\xA9"
            "e.",
            AlertCause::Unasked);
+    const std::vector<QPointer<QMessageBox>> first = shownAlerts();
+    ASSERT_EQ(first.size(), 1u) << "the call came back once the alert was answered";
+    lateAnswer.stop();
+    EXPECT_TRUE(waitFor([&] { return std::ranges::count(palette.log, "timer") == 1; }))
+        << "the program's timer waited for the answer";
 
-    EXPECT_TRUE(allTyped) << "the field holds \"" << editor.text->Text.get() << "\"";
+    // Return is the editor's: its default button takes it.
+    for (const char* key : {"a", "space", "b", "Return", "c"})
+        typeKey(key);
+    EXPECT_TRUE(waitFor([&] { return editor.text->Text.get() == "a bc"; }))
+        << "the field holds \"" << editor.text->Text.get() << "\"";
     EXPECT_EQ(std::ranges::count(editor.log, "ok"), 1) << "Return did not reach the editor";
-    EXPECT_TRUE(paletteClicked) << "no key after the click on the palette";
-    EXPECT_TRUE(shownUntilTheClick) << "a key typed into the field answered the alert";
-    EXPECT_EQ(palette.log, std::vector<std::string>{}) << "the palette took input while the alert was up";
-    EXPECT_TRUE(widgetFor(palette).isVisible()) << "the palette closed";
-    EXPECT_TRUE(answered) << "the click on its button left it up";
+    clickAt(plateBody);
+    EXPECT_TRUE(waitFor([&] { return std::ranges::count(palette.log, "body down 20,10") == 1; }))
+        << "the palette took no click";
+
+    // Another one comes while the first is up: each stays until its own button is clicked.
+    MsgBox("Le syst\xC3\xA8me n'a pas pu ouvrir :", AlertCause::Unasked);
+    ASSERT_EQ(shownAlerts().size(), 2u);
+    EXPECT_TRUE(first[0] && first[0]->isVisible()) << "a key typed into the field answered the alert";
+    EXPECT_TRUE(clickItsButton(first[0])) << "the click on its button left it up";
+    const std::vector<QPointer<QMessageBox>> second = shownAlerts();
+    ASSERT_EQ(second.size(), 1u) << "the click answered both";
+    EXPECT_TRUE(clickItsButton(second[0]));
 }
 
 } // namespace

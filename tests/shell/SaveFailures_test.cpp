@@ -7,6 +7,7 @@
 #include "store/PreferenceFile.h"
 
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -40,9 +41,12 @@ class SaveFailures : public ShellProgram {
 const std::string kNotADirectory = std::error_code(ENOTDIR, std::generic_category()).message();
 
 TEST_F(SaveFailures, BackgroundSavesTellTheFirstFailureOnlyUntilASaveSucceeds) {
+    bool aQuestionWhileUp = true;
+    h().platform().whileAlertUp = [&](const std::string&) { aQuestionWhileUp = palette().msgencours; };
     breakTheFolder();
     changeSomething();
     ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_FALSE(aQuestionWhileUp) << "a quit would be refused while the alert is up";
     EXPECT_TRUE(alerts()[0].starts_with(Langues::LMSGEnregistrementImpossibleSansFichier() + "\r\r")) << alerts()[0];
     EXPECT_NE(alerts()[0].find(kNotADirectory), std::string::npos) << alerts()[0];
     EXPECT_FALSE(palette().msgencours);
@@ -114,6 +118,32 @@ TEST_F(SaveFailures, AnotherCauseIsToldOnceWhileTheSaveIsMadeAgain) {
     h().wait(kLongestRetry);
     EXPECT_TRUE(saved());
     EXPECT_EQ(alerts().size(), 2u);
+}
+
+// Causes that take turns while the save is made again (the folder unusable, then a folder in the file's
+// place, and so on) are each told once, until a save succeeds.
+TEST_F(SaveFailures, CausesThatTakeTurnsAreEachToldOnceUntilASaveSucceeds) {
+    const std::function<void()> causes[] = {
+        [&] { breakTheFolder(); },
+        [&] {
+            mendTheFolder();
+            std::filesystem::create_directory(prefs / kPreferenceFileName);
+        },
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const std::function<void()>& cause : causes) {
+            cause();
+            changeSomething();
+            h().wait(kLongestRetry);
+        }
+    EXPECT_EQ(alerts().size(), 2u);
+
+    std::filesystem::remove(prefs / kPreferenceFileName);
+    h().wait(kLongestRetry);
+    ASSERT_TRUE(saved());
+    breakTheFolder();
+    changeSomething();
+    EXPECT_EQ(alerts().size(), 3u) << "a failure after a save that succeeded was not told";
 }
 
 struct Close {

@@ -7,18 +7,35 @@
 #include "WindowRegistry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 
 Application* Application::current_ = nullptr;
 
 namespace {
 const char* const standardEditItems[] = {"EditCut", "EditCopy", "EditPaste", "EditSelectAll", "EditClear"};
 
+void TellTheEndFailed(const char* what) {
+    std::fprintf(stderr, "unhandled exception at the end of the process: %s\n", what);
+}
+
 // exit() unwinds no stack, but it ends the objects of the thread that calls it before any static object.
+// Only the loop's own thread, in the loop's own process, ends what the loop uses: a child forked meanwhile
+// inherits the watch.
 struct LoopWatch {
-    bool running = false;
+    pid_t runningIn = 0;
     ~LoopWatch() {
-        if (running && Application::current() != nullptr) Application::current()->processEnds();
+        Application* app = Application::current();
+        if (runningIn != ::getpid() || app == nullptr) return;
+        // Nothing may leave a destructor: the process would abort instead of ending as exit() asked.
+        try {
+            app->processEnds();
+        } catch (const std::exception& e) {
+            TellTheEndFailed(e.what());
+        } catch (...) {
+            TellTheEndFailed("an exception of unknown type");
+        }
     }
 };
 thread_local LoopWatch loopWatch;
@@ -42,10 +59,10 @@ void Application::start(const std::function<void()>& makeDefaultWindow) {
 }
 
 int Application::run(const std::function<void()>& makeDefaultWindow) {
-    loopWatch.running = true;
+    loopWatch.runningIn = ::getpid();
     start(makeDefaultWindow);
     platform().runEventLoop();
-    loopWatch.running = false;
+    loopWatch.runningIn = 0;
     Runtime::instance().tearDown();
     return 0;
 }

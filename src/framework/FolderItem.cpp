@@ -135,13 +135,16 @@ static bool IsTemporaryName(std::string_view name, std::string_view targetName) 
 }
 
 // The new file belongs to whom the one it replaces belonged and lets read whom it let read, as far as the
-// system lets this process: root gives it away, a user keeps a group they belong to. What is not allowed
-// stays the writer's own (mode 0600). Set-id bits are never taken over.
+// system lets this process: root gives it away, a user keeps a group they belong to. A group that cannot be
+// kept gets nothing: the group the file took instead could not read the old one. Set-id bits are never
+// taken over.
 static void TakeOwnerAndModeOf(const FolderItem& replaced, int fd) {
     struct stat status {};
     if (::stat(replaced.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     if (::fchown(fd, status.st_uid, status.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
-    ::fchmod(fd, status.st_mode & 0777);
+    struct stat made {};
+    const bool groupKept = ::fstat(fd, &made) == 0 && made.st_gid == status.st_gid;
+    ::fchmod(fd, status.st_mode & (groupKept ? 0777 : 0700));
 }
 
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls,

@@ -57,9 +57,9 @@ struct SafeWriteCalls {
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target, so that
 // the target is always either its old or its new content. The new file keeps the owner, group and mode of
 // the file it replaces where the system allows it, never its set-id bits; a file made for the first time is
-// its owner's alone (0600). On failure the temporary file is removed and errno tells why. A link at the
-// target is replaced like a file: pass ThroughLinks() to keep it. `written`, when given, receives the stamp
-// of the file written.
+// its owner's alone (0600), and so is one whose group could not be kept. On failure the temporary file is
+// removed and errno tells why. A link at the target is replaced like a file: pass ThroughLinks() to keep
+// it. `written`, when given, receives the stamp of the file written.
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
                      const SafeWriteCalls& calls = SafeWriteCalls::System(), FileStamp* written = nullptr);
 

@@ -1,16 +1,22 @@
 #include "Runtime.h"
 
 #include "Window.h"
-#include "WindowRegistry.h"
 
 Runtime& Runtime::instance() {
-    static Runtime runtime;
-    return runtime;
+    static Runtime* const runtime = new Runtime;
+    return *runtime;
 }
 
 Runtime::~Runtime() { tearDown(); }
 
+void Runtime::destroyWindows() {
+    // Taken out first: while they end, the registry holds none of them.
+    auto all = std::move(windows);
+    windows.clear();
+    while (!all.empty()) all.pop_back();
+}
+
 void Runtime::tearDown() {
-    WindowRegistry::clear();
+    destroyWindows();
     loop.reset();
 }

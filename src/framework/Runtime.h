@@ -11,6 +11,8 @@ class Window;
 // so that they end in one stated order: the windows first, while the loop their timers leave still exists.
 class Runtime {
 public:
+    // The program's runtime, which exit() never destroys: an exit() on another thread or in a forked child
+    // leaves the windows to the loop that uses them, and code run while the process ends may still reach it.
     static Runtime& instance();
     Runtime() = default;
     ~Runtime();
@@ -21,7 +23,9 @@ public:
     // In the order they were created.
     std::vector<std::unique_ptr<Window>> windows;
 
-    // Every window destroyed without raising events, newest first, then the loop's steps and timers
-    // forgotten: the end of the program or of a test.
+    // Every window destroyed without raising events, newest first, so that a window never outlives one it
+    // was created by.
+    void destroyWindows();
+    // The windows destroyed, then the loop's steps and timers forgotten: the end of the program or of a test.
     void tearDown();
 };

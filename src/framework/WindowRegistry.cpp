@@ -35,10 +35,3 @@ std::vector<Window*> WindowRegistry::openWindows() {
     for (auto& w : windows()) result.push_back(w.get());
     return result;
 }
-
-void WindowRegistry::clear() {
-    // Newest first, so a window never outlives one it was created by.
-    auto all = std::move(windows());
-    windows().clear();
-    while (!all.empty()) all.pop_back();
-}

@@ -13,8 +13,6 @@ public:
     // Forgets the window; the caller decides when it dies.
     static std::unique_ptr<Window> release(Window& window);
     static std::vector<Window*> openWindows();
-    // Destroys every window without raising events: the end of the program or of a test.
-    static void clear();
 };
 
 // The accessor of a window class with one instance: the first reference creates the window and

@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
@@ -14,9 +15,12 @@ int pipeEnds[2] = {-1, -1};
 struct sigaction previous[quitSignals.size()];
 
 void onSignal(int number) {
+    // The code interrupted may be about to look at errno.
+    const int interruptedErrno = errno;
     const char byte = static_cast<char>(number);
     // Nothing to do when the pipe is full: a quit request is already waiting.
     [[maybe_unused]] ssize_t written = write(pipeEnds[1], &byte, 1);
+    errno = interruptedErrno;
 }
 } // namespace
 

@@ -9,7 +9,9 @@ std::unique_ptr<QSystemTrayIcon> showTrayIcon(const QIcon& icon, const QString& 
     tray->setToolTip(toolTip);
     QObject::connect(tray.get(), &QSystemTrayIcon::activated, tray.get(),
                      [onClick](QSystemTrayIcon::ActivationReason reason) {
-                         if (reason == QSystemTrayIcon::Trigger) onClick();
+                         // Qt takes a click soon after another for the second of a double click.
+                         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                             onClick();
                      });
     tray->show();
     return tray;

@@ -1,6 +1,7 @@
 #include "EditorOnPalette.h"
 
 #include "framework/Application.h"
+#include "framework/Runtime.h"
 #include "shell/Langues.h"
 #include "support/Questions.h"
 
@@ -104,7 +105,7 @@ TEST_F(EditorBehaviour, EscapeAndCommandLowerCaseWCloseAndCommit) {
             EXPECT_EQ(ScriptText(harness.platform().scripts.back()), "170");
         }
         harness.releaseKeys();
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(EditorBehaviour, TheSwatchGivesThePlateTheColourChosen) {
             EXPECT_EQ(w.CouleurNom[kRecord + 2], *chosen);
         }
         harness.platform().colorRequests.clear();
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "EditorOnPalette.h"
+#include "framework/Runtime.h"
 
 #include <vector>
 
@@ -61,7 +62,7 @@ TEST_F(OpeningTheEditor, ItOpensOnTheSideOfThePaletteWithRoomLeft) {
         FEdition& ed = edit(w, 1);
         EXPECT_EQ(ed.Left, c.editorLeft) << c.paletteLeft;
         EXPECT_EQ(ed.Top, 280);
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "framework/FolderItem.h"
 #include "framework/FolderListing.h"
-#include "support/NoPermissionBypass.h"
 #include "support/ScopedMount.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <vector>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -251,12 +252,21 @@ TEST_F(FolderItemTest, SafeWriteThatFailsAtAnyStepKeepsTheOldFileAndRemovesTheTe
 }
 
 // The new file keeps who owns the old one, its group and its mode, as far as the system lets the writer:
-// root gives both away, a user keeps a group they belong to; set-id and sticky bits never pass.
+// root gives both away, a user keeps a group they belong to; set-id and sticky bits never pass. A group that
+// cannot be kept lets no one read: the new file is its writer's alone.
 TEST_F(FolderItemTest, SafeWriteKeepsOwnerGroupAndModeOfTheFileItReplaces) {
     if (geteuid() != 0) GTEST_SKIP() << "files of other owners need root";
+    struct Writer {
+        uid_t user;
+        gid_t group;
+        std::vector<gid_t> otherGroups;
+    };
+    const std::optional<Writer> asRoot;
+    const Writer inGroup100{1000, 1000, {100}};
+    const Writer outsideGroup100{1000, 1000, {}};
     struct Case {
         const char* what;
-        bool asUserOfGroup; // without root's powers, a member of group 100 besides its own
+        std::optional<Writer> writer;
         uid_t owner;
         gid_t group;
         int mode;
@@ -265,24 +275,29 @@ TEST_F(FolderItemTest, SafeWriteKeepsOwnerGroupAndModeOfTheFileItReplaces) {
         int newMode;
     };
     const Case cases[] = {
-        {"root", false, 65534, 100, 0660, 65534, 100, 0660},
-        {"set-id bits", false, 65534, 100, 07770, 65534, 100, 0770},
-        {"a user in the group", true, 65534, 100, 0640, 0, 100, 0640},
+        {"root", asRoot, 65534, 100, 0660, 65534, 100, 0660},
+        {"set-id bits", asRoot, 65534, 100, 07770, 65534, 100, 0770},
+        {"another's file, a user in its group", inGroup100, 65534, 100, 0640, 1000, 100, 0640},
+        {"own file, a user outside its group", outsideGroup100, 1000, 100, 0640, 1000, 1000, 0600},
+        {"another's file, a user outside its group", outsideGroup100, 65534, 100, 0664, 1000, 1000, 0600},
     };
+    ASSERT_EQ(chmod(root.c_str(), 0777), 0);
     FolderItem target = FolderItem(root).Child("Quillobanks2prefs");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(target.path(), "old contents");
         ASSERT_EQ(chown(target.path().c_str(), c.owner, c.group), 0);
         ASSERT_EQ(chmod(target.path().c_str(), c.mode), 0);
-        if (c.asUserOfGroup) {
+        if (c.writer) {
             const pid_t child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                const gid_t groups[] = {100};
-                if (setgroups(1, groups) != 0) _exit(2);
-                NoPermissionBypass asTheUser;
-                _exit(asTheUser.held() && WriteFileSafely(target, "new contents") ? 0 : 1);
+                const Writer& w = *c.writer;
+                // Leaving root's user drops its powers over other people's files too.
+                if (setgroups(w.otherGroups.size(), w.otherGroups.data()) != 0 ||
+                    setresgid(w.group, w.group, w.group) != 0 || setresuid(w.user, w.user, w.user) != 0)
+                    _exit(2);
+                _exit(WriteFileSafely(target, "new contents") ? 0 : 1);
             }
             int status = 0;
             ASSERT_EQ(waitpid(child, &status, 0), child);

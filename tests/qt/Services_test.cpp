@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -148,6 +149,17 @@ TEST_F(QtServices, QuitSignalsArriveAsTheSessionsQuitAppleEvent) {
         EXPECT_TRUE(waitFor([&] { return app.log == Log{"aevt quit from the session"}; })) << signal;
         EXPECT_FALSE(app.sessionEnding());
     }
+}
+
+// A signal may come between any failing call and its look at errno; the handler's own write fails too once
+// the requests fill the pipe to the loop.
+TEST_F(QtServices, AQuitSignalLeavesErrnoAsItFoundIt) {
+    RecordingAppleEvents app;
+    for (int unread = 0; unread < 1 << 17; ++unread) std::raise(SIGTERM);
+    errno = ENOENT;
+    std::raise(SIGTERM);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_TRUE(waitFor([&] { return app.log == Log{"aevt quit from the session"}; }));
 }
 
 // The plate editor's life: it takes the focus, closes (its widget is destroyed), opens again.

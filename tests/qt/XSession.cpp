@@ -138,15 +138,21 @@ void clickOn(unsigned long window) {
     setButton(false);
 }
 
-bool startSystemTray() {
+namespace {
+// The tray's window, or 0 when it could not become the tray.
+::Window newTray() {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    tray = XCreateWindow(display, desktop->root(), 700, 0, 100, 32, 0, CopyFromParent, InputOutput,
-                         CopyFromParent, CWOverrideRedirect, &attributes);
-    XMapWindow(display, tray);
+    const ::Window window = XCreateWindow(display, desktop->root(), 700, 0, 100, 32, 0, CopyFromParent,
+                                          InputOutput, CopyFromParent, CWOverrideRedirect, &attributes);
+    XMapWindow(display, window);
     const Atom selection = desktop->atom("_NET_SYSTEM_TRAY_S0");
-    XSetSelectionOwner(display, selection, tray, CurrentTime);
-    if (XGetSelectionOwner(display, selection) != tray) return false;
+    XSetSelectionOwner(display, selection, window, CurrentTime);
+    if (XGetSelectionOwner(display, selection) != window) {
+        XDestroyWindow(display, window);
+        done();
+        return 0;
+    }
     // Clients that started before the tray learn of it from this announcement.
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -155,9 +161,23 @@ bool startSystemTray() {
     event.xclient.format = 32;
     event.xclient.data.l[0] = CurrentTime;
     event.xclient.data.l[1] = static_cast<long>(selection);
-    event.xclient.data.l[2] = static_cast<long>(tray);
+    event.xclient.data.l[2] = static_cast<long>(window);
     XSendEvent(display, desktop->root(), False, StructureNotifyMask, &event);
     done();
+    return window;
+}
+} // namespace
+
+bool startSystemTray() {
+    // Made once: the icons of the tests before, which live on in the platform until a later test replaces
+    // them, stay docked where they are. What they asked is forgotten, so the icon is the one that asks next.
+    if (tray == 0) tray = newTray();
+    if (tray == 0) return false;
+    done();
+    XEvent asked;
+    while (XCheckTypedWindowEvent(display, tray, ClientMessage, &asked))
+        continue;
+    trayIcon = 0;
     return true;
 }
 

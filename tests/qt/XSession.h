@@ -49,7 +49,8 @@ void resizeWindow(unsigned long window, int width, int height);
 bool caughtUp(unsigned long window, const std::function<bool(const std::function<bool()>&)>& wait);
 
 // A system tray like a desktop panel's, in the top right corner: it owns the tray selection and
-// takes in the icons that ask to be docked. False when it could not become the tray.
+// takes in the icons that ask to be docked. One for the session; a test that starts it again finds no icon
+// docked until its own asks. False when it could not become the tray.
 bool startSystemTray();
 // The icon docked in the tray last, once one asked; 0 until then.
 unsigned long dockedTrayIcon();

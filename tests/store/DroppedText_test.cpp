@@ -1,3 +1,4 @@
+#include "framework/Runtime.h"
 #include "interaction/OpenPalette.h"
 #include "shell/Langues.h"
 #include "support/EnglishBundle.h"
@@ -146,7 +147,7 @@ TEST_F(DroppedText, APlateThatHoldsSomethingAsksBeforeItIsReplaced) {
         EXPECT_EQ(scriptTexts(), (std::vector<std::string>{"168 Quillobanks", "170"}));
         expectEnded(w, c.row);
         harness.platform().dialogs.clear();
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(DroppedText, ALockedColourAsksTheLockQuestionEvenForAnEmptyPlate) {
         EXPECT_EQ(scriptTexts(), (std::vector<std::string>{"168 Quillobanks", "170"}));
         expectEnded(w, c.row);
         harness.platform().dialogs.clear();
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/Application.h"
 #include "framework/Localization.h"
+#include "framework/Runtime.h"
 #include "framework/WindowRegistry.h"
 #include "palette/PaletteFixture.h"
 #include "shell/Langues.h"
@@ -310,7 +311,7 @@ TEST_F(LoadAndSave, UnusableOldFileKeepsTheFirstStartContentsAndIsLeftAlone) {
         else
             EXPECT_TRUE(fs::is_directory(oldPath));
 
-        WindowRegistry::clear();
+        Runtime::instance().destroyWindows();
         fs::remove_all(oldPath);
     }
 }

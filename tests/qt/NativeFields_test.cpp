@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -227,6 +228,11 @@ const std::string withBlanks = hexDigits(128 << 10, true);
 // As quick as the same size with blanks, with room for a busy machine: a layout that grows with the square
 // of a run's length takes several times as long.
 double asQuickAs(double secondsWithBlanks) { return 2 * secondsWithBlanks + 0.3; }
+
+// The least of three tries: whatever else the machine does only ever adds to one.
+double leastOfThree(const std::function<double()>& measure) {
+    return std::min({measure(), measure(), measure()});
+}
 const std::string unbroken = hexDigits(128 << 10, false);
 
 class LongTexts : public NativeFields {
@@ -266,8 +272,8 @@ TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
             field->viewport()->repaint(); // laid out, as a field on screen is
             return secondsToShow(arrive, text);
         };
-        const double blanks = secondsToReplace(withBlanks);
-        EXPECT_LT(secondsToReplace(unbroken), asQuickAs(blanks)) << "with blanks: " << blanks << " s";
+        const double blanks = leastOfThree([&] { return secondsToReplace(withBlanks); });
+        EXPECT_LT(leastOfThree([&] { return secondsToReplace(unbroken); }), asQuickAs(blanks)) << "with blanks: " << blanks << " s";
         EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100)
             << "the text wraps within the field";
     }
@@ -276,9 +282,15 @@ TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
 // The editor going from one plate to the next.
 TEST_F(LongTexts, ATextWithBlanksReplacesOneWithoutAsQuicklyAsItShows) {
     const auto set = [&](const std::string& text) { setByTheProgram(text); };
-    const double blanks = secondsToShow(set, withBlanks);
-    secondsToShow(set, unbroken);
-    EXPECT_LT(secondsToShow(set, withBlanks), asQuickAs(blanks)) << "shown first: " << blanks << " s";
+    const double blanks = leastOfThree([&] {
+        set("");
+        return secondsToShow(set, withBlanks);
+    });
+    const double afterUnbroken = leastOfThree([&] {
+        secondsToShow(set, unbroken);
+        return secondsToShow(set, withBlanks);
+    });
+    EXPECT_LT(afterUnbroken, asQuickAs(blanks)) << "shown first: " << blanks << " s";
 }
 
 } // namespace

@@ -39,9 +39,12 @@ void clickAt(QPoint onScreen) {
     xsession::setButton(false);
 }
 
-// Answers it through a click on its button, as the user does; false when it is still up after the click.
+// Answers it through a click on its button, as the user does; false when it is still up after the click. The
+// server must have shown and stacked what was asked before, or the click lands elsewhere: this process and
+// the window manager catch up first, as seen through one of this process's windows.
 bool clickItsButton(const QPointer<QMessageBox>& alert) {
-    if (!alert || !QTest::qWaitForWindowExposed(alert)) return false;
+    if (!alert || !QTest::qWaitForWindowExposed(alert) || !caughtUp(widgetFor(SampleEditor::instance()).winId()))
+        return false;
     QAbstractButton* ok = alert->buttons().value(0);
     clickAt(ok->mapToGlobal(ok->rect().center()));
     return waitFor([&] { return !alert || !alert->isVisible(); });
@@ -106,14 +109,15 @@ TEST_F(UnaskedAlertOnQt, NothingWaitsForItsAnswerAndKeysGoOnIntoTheFieldUntilACl
     EXPECT_TRUE(waitFor([&] { return std::ranges::count(palette.log, "body down 20,10") == 1; }))
         << "the palette took no click";
 
-    // Another one comes while the first is up: each stays until its own button is clicked.
+    // Another one comes while the first is up, in front of it: each stays until its own button is clicked.
     MsgBox("Le syst\xC3\xA8me n'a pas pu ouvrir :", AlertCause::Unasked);
-    ASSERT_EQ(shownAlerts().size(), 2u);
+    const std::vector<QPointer<QMessageBox>> both = shownAlerts();
+    ASSERT_EQ(both.size(), 2u);
+    const QPointer<QMessageBox> second = both[0] == first[0] ? both[1] : both[0];
     EXPECT_TRUE(first[0] && first[0]->isVisible()) << "a key typed into the field answered the alert";
-    EXPECT_TRUE(clickItsButton(first[0])) << "the click on its button left it up";
-    const std::vector<QPointer<QMessageBox>> second = shownAlerts();
-    ASSERT_EQ(second.size(), 1u) << "the click answered both";
-    EXPECT_TRUE(clickItsButton(second[0]));
+    EXPECT_TRUE(clickItsButton(second)) << "the click on its button left it up";
+    EXPECT_TRUE(first[0] && first[0]->isVisible()) << "the click answered both";
+    EXPECT_TRUE(clickItsButton(first[0]));
 }
 
 } // namespace

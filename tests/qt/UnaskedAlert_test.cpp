@@ -43,7 +43,8 @@ void clickAt(QPoint onScreen) {
 // server must have shown and stacked what was asked before, or the click lands elsewhere: this process and
 // the window manager catch up first, as seen through one of this process's windows.
 bool clickItsButton(const QPointer<QMessageBox>& alert) {
-    if (!alert || !QTest::qWaitForWindowExposed(alert) || !caughtUp(widgetFor(SampleEditor::instance()).winId()))
+    if (!alert || !QTest::qWaitForWindowExposed(alert) ||
+        !caughtUp(widgetFor(SampleEditor::instance()).winId()))
         return false;
     QAbstractButton* ok = alert->buttons().value(0);
     clickAt(ok->mapToGlobal(ok->rect().center()));

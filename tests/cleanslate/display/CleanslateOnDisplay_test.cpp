@@ -2,6 +2,7 @@
 // GoogleTest comes before Xlib, whose macros (None, Bool) would break it.
 #include <gtest/gtest.h>
 
+#include "qt/x11/CaughtUp.h"
 #include "qt/x11/PrivateXServer.h"
 #include "qt/x11/XTestDesktop.h"
 
@@ -148,12 +149,15 @@ TEST_F(CleanslateOnDisplay, DeletesExactlyTheListedItemsThenQuits) {
     ASSERT_TRUE(x11test::waitUntil([&] { return HeightOf(display, window) == height; }));
 
     const int buttonX = 258 + 41, buttonY = height - 40 + 10;
+    // Laid out at that height by the program too, or the click meets no button.
+    ASSERT_TRUE(x11test::ProgramCaughtUp(server->name(), window));
     ClickAt(display, window, buttonX, buttonY);
     const std::set<std::string> unrelated{"Other.conf", "quillobanks-notes"};
     EXPECT_TRUE(x11test::waitUntil([&] { return Left() == unrelated; }, 10s));
     EXPECT_TRUE(fs::exists(root / "outside/kept"));
 
     // The same button now reads "OK".
+    ASSERT_TRUE(x11test::ProgramCaughtUp(server->name(), window));
     ClickAt(display, window, buttonX, buttonY);
     int status = -1;
     ASSERT_TRUE(x11test::waitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, 10s));

@@ -25,6 +25,18 @@ std::error_code SystemError() { return {errno, std::generic_category()}; }
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The lock's folder, met once however it is reached: everything in it is reached relative to this.
+Descriptor OpenFolder(const std::filesystem::path& folder) {
+    return Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+}
+
+// Whether `name` in `folder` is the file open at `file`, neither deleted nor replaced since.
+bool Names(const Descriptor& folder, const std::string& name, const Descriptor& file) {
+    struct stat named {}, open {};
+    return folder && ::fstatat(folder.get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(file.get(), &open) == 0 && SameFile(named, open);
+}
+
 // The longest word an owner leaves in its lock.
 constexpr std::size_t kLongestRecord = 256;
 
@@ -51,13 +63,8 @@ OwnerLock::Taken OwnerLock::Take() {
 
 OwnerLock::Taken OwnerLock::KeepHeld() {
     if (held_.empty()) return Taken::Unavailable;
-    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-    struct stat named {};
-    if (folder && ::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        std::ranges::any_of(held_, [&](const Descriptor& held) {
-            struct stat status {};
-            return ::fstat(held.get(), &status) == 0 && SameFile(status, named);
-        }))
+    const Descriptor folder = OpenFolder(folder_);
+    if (std::ranges::any_of(held_, [&](const Descriptor& held) { return Names(folder, name_, held); }))
         return Taken::Owned;
     return LockFile();
 }
@@ -78,19 +85,15 @@ std::string OwnerLock::Recorded() const {
 
 void OwnerLock::Discard() {
     if (held_.empty()) return;
-    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
-    struct stat named {}, held {};
-    if (folder && ::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        ::fstat(held_.back().get(), &held) == 0 && SameFile(named, held))
-        ::unlinkat(folder.get(), name_.c_str(), 0);
+    const Descriptor folder = OpenFolder(folder_);
+    if (Names(folder, name_, held_.back())) ::unlinkat(folder.get(), name_.c_str(), 0);
     held_.clear();
 }
 
 OwnerLock::Taken OwnerLock::LockFile() {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
-    // Everything below is relative to this descriptor: the folder is met once, however it is reached.
-    Descriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY));
+    const Descriptor folder = OpenFolder(folder_);
     if (!folder) return Fail(errno == EACCES ? make_error_code(OwnerLockError::FolderCannotBeRead) : SystemError());
     for (;;) {
         // O_NONBLOCK: a FIFO in the lock's place must not hang the start.
@@ -124,8 +127,7 @@ OwnerLock::Taken OwnerLock::LockFile() {
             return Taken::HeldElsewhere;
         }
         // Deleted between the open and the lock, the file locked is one that no later start finds.
-        struct stat named {};
-        if (::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(status, named)) {
+        if (Names(folder, name_, lock)) {
             held_.push_back(std::move(lock));
             if (!record_.empty()) Record(record_);
             return Taken::Owned;

@@ -1,6 +1,5 @@
 #include "framework/OwnerLock.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -17,7 +16,7 @@ class OwnerLockCategory final : public std::error_category {
     std::string message(int error) const override {
         return static_cast<OwnerLockError>(error) == OwnerLockError::FolderCannotBeRead
                    ? "the folder cannot be read"
-                   : "not a folder of this user's alone";
+                   : "the lock is deleted or replaced as soon as it is made";
     }
 };
 
@@ -37,8 +36,30 @@ bool Names(const Descriptor& folder, const std::string& name, const Descriptor& 
            ::fstat(file.get(), &open) == 0 && SameFile(named, open);
 }
 
+OwnerLock::InPlace Kind(const struct stat& item) {
+    if (S_ISLNK(item.st_mode)) return OwnerLock::InPlace::Link;
+    if (S_ISDIR(item.st_mode)) return OwnerLock::InPlace::Folder;
+    if (S_ISREG(item.st_mode)) return OwnerLock::InPlace::OtherUsersFile;
+    return OwnerLock::InPlace::SpecialFile;
+}
+
+// The whole of `words`, and nothing after them; what stood there stays until they are in.
+bool WriteWhole(int file, const std::string& words) {
+    for (std::size_t written = 0; written < words.size();) {
+        const ssize_t wrote = ::pwrite(file, words.data() + written, words.size() - written,
+                                       static_cast<off_t>(written));
+        if (wrote < 0 && errno != EINTR) return false;
+        if (wrote > 0) written += static_cast<std::size_t>(wrote);
+    }
+    return ::ftruncate(file, static_cast<off_t>(words.size())) == 0;
+}
+
 // The longest word an owner leaves in its lock.
 constexpr std::size_t kLongestRecord = 256;
+// Each try that finds the lock's place changed (an item removed, a lock deleted before it was held) is
+// followed by another, this many in all: enough for a start that races another, and an end where something
+// keeps changing it.
+constexpr int kMostTries = 8;
 
 } // namespace
 
@@ -47,34 +68,43 @@ std::error_code make_error_code(OwnerLockError error) {
     return {static_cast<int>(error), category};
 }
 
-OwnerLock::OwnerLock(FolderItem file, int (*lock)(int fd, int operation))
-    : file_(std::move(file)), lock_(lock != nullptr ? lock : ::flock) {}
+const OwnerLockCalls& OwnerLockCalls::System() {
+    static const OwnerLockCalls calls{
+        [](int folder, const char* name, int flags, mode_t mode) { return ::openat(folder, name, flags, mode); },
+        ::flock};
+    return calls;
+}
+
+OwnerLock::OwnerLock(FolderItem file, const OwnerLockCalls& calls) : file_(std::move(file)), calls_(calls) {}
 
 OwnerLock::Taken OwnerLock::Take() {
-    if (!held_.empty()) return Taken::Owned;
+    if (held_) return Taken::Owned;
     // The file the links lead to, also before it is made.
     const FolderItem target = file_.ThroughLinks().value_or(file_);
     folder_ = target.path().parent_path();
-    name_ = "." + target.Name() + ".lock";
+    name_ = '.';
+    name_ += target.Name();
+    name_ += ".lock";
     const Taken taken = LockFile();
-    if (taken == Taken::Owned) failure_.clear();
+    if (taken == Taken::Owned) {
+        failure_.clear();
+        inPlace_ = InPlace::Nothing;
+    }
     return taken;
 }
 
 OwnerLock::Taken OwnerLock::KeepHeld() {
-    if (held_.empty()) return Taken::Unavailable;
-    const Descriptor folder = OpenFolder(folder_);
-    if (std::ranges::any_of(held_, [&](const Descriptor& held) { return Names(folder, name_, held); }))
-        return Taken::Owned;
-    return LockFile();
+    if (!held_) return Taken::Unavailable;
+    const Taken kept = Names(OpenFolder(folder_), name_, held_) ? Taken::Owned : LockFile();
+    if (kept == Taken::Owned && !recorded_) Record(record_);
+    return kept;
 }
 
-void OwnerLock::Record(const std::string& words) {
+bool OwnerLock::Record(const std::string& words) {
     record_ = words.substr(0, kLongestRecord);
-    if (held_.empty()) return;
-    const int lock = held_.back().get();
-    if (::ftruncate(lock, 0) != 0 || ::pwrite(lock, record_.data(), record_.size(), 0) < 0)
-        failure_ = SystemError();
+    recorded_ = held_ && WriteWhole(held_.get(), record_);
+    if (held_ && !recorded_) failure_ = SystemError();
+    return recorded_;
 }
 
 std::string OwnerLock::Recorded() const {
@@ -84,10 +114,10 @@ std::string OwnerLock::Recorded() const {
 }
 
 void OwnerLock::Discard() {
-    if (held_.empty()) return;
+    if (!held_) return;
     const Descriptor folder = OpenFolder(folder_);
-    if (Names(folder, name_, held_.back())) ::unlinkat(folder.get(), name_.c_str(), 0);
-    held_.clear();
+    if (Names(folder, name_, held_)) ::unlinkat(folder.get(), name_.c_str(), 0);
+    held_.reset();
 }
 
 OwnerLock::Taken OwnerLock::LockFile() {
@@ -95,47 +125,51 @@ OwnerLock::Taken OwnerLock::LockFile() {
     std::filesystem::create_directories(folder_, ignored);
     const Descriptor folder = OpenFolder(folder_);
     if (!folder) return Fail(errno == EACCES ? make_error_code(OwnerLockError::FolderCannotBeRead) : SystemError());
-    for (;;) {
+    for (int tries = 0; tries < kMostTries; ++tries) {
         // O_NONBLOCK: a FIFO in the lock's place must not hang the start.
-        Descriptor lock(::openat(folder.get(), name_.c_str(),
-                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
+        Descriptor lock(calls_.open(folder.get(), name_.c_str(),
+                                    O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600));
+        const std::error_code refused = lock ? std::error_code() : SystemError();
         struct stat status {};
-        if (!lock) {
-            const std::error_code refused = SystemError();
-            // Nothing there: the folder refuses a new file.
-            if (::fstatat(folder.get(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return Fail(refused);
-        } else if (::fstat(lock.get(), &status) != 0) {
-            return Fail(SystemError());
-        }
-        if (!lock || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        if (lock ? ::fstat(lock.get(), &status) != 0
+                 : ::fstatat(folder.get(), name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return Fail(lock ? SystemError() : refused);
+        const bool usersLock = S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+        // The user's own lock that cannot be opened may be held by a copy: it is never removed.
+        if (usersLock && !lock) return Fail(refused);
+        if (!usersLock) {
             // Root run with the user's home: a copy of the user's that holds its lock there keeps the store.
-            if (lock && ::geteuid() == 0 && S_ISREG(status.st_mode) && lock_(lock.get(), LOCK_EX | LOCK_NB) != 0 &&
-                errno == EWOULDBLOCK) {
+            if (lock && ::geteuid() == 0 && S_ISREG(status.st_mode) &&
+                calls_.lock(lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
                 seen_ = std::move(lock);
                 return Taken::HeldElsewhere;
             }
-            // Whatever another user placed there is no lock of the user's: it goes, where the folder lets it.
+            // Whatever else stands there is no lock of the user's: it goes, where the folder lets it.
             if (::unlinkat(folder.get(), name_.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) != 0)
-                return Fail(OwnerLockError::NotTheUsersAlone);
+                return Fail(SystemError(), Kind(status));
             continue;
         }
-        // Only the user may open it, so that no one else can hold it or read what the owner leaves there.
-        if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(lock.get(), 0600) != 0) return Fail(SystemError());
-        if (lock_(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        // The user's alone, whatever the umask made it, so that no one else can hold it or read what the
+        // owner leaves there, and every start of the user's can open it.
+        if ((status.st_mode & 07777) != 0600 && ::fchmod(lock.get(), 0600) != 0) return Fail(SystemError());
+        if (calls_.lock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK) return Fail(SystemError());
             seen_ = std::move(lock);
             return Taken::HeldElsewhere;
         }
         // Deleted between the open and the lock, the file locked is one that no later start finds.
         if (Names(folder, name_, lock)) {
-            held_.push_back(std::move(lock));
-            if (!record_.empty()) Record(record_);
+            // The lock held before, deleted, goes only now: a start that opened it still met it held.
+            held_ = std::move(lock);
+            Record(record_);
             return Taken::Owned;
         }
     }
+    return Fail(OwnerLockError::KeepsChanging);
 }
 
-OwnerLock::Taken OwnerLock::Fail(std::error_code error) {
+OwnerLock::Taken OwnerLock::Fail(std::error_code error, InPlace inPlace) {
     failure_ = error;
+    inPlace_ = inPlace;
     return Taken::Unavailable;
 }

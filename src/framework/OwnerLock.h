@@ -4,9 +4,17 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 #include <system_error>
 #include <type_traits>
-#include <vector>
+
+// The system calls behind OwnerLock, replaceable so that a test can make any of them fail.
+struct OwnerLockCalls {
+    int (*open)(int folder, const char* name, int flags, mode_t mode);
+    int (*lock)(int fd, int operation);
+
+    static const OwnerLockCalls& System();
+};
 
 // The right to write a file, held by one process of the user at a time: an advisory lock on a hidden file of
 // the user's alone (mode 0600) in the folder where the owned file's links lead, so that every path to one
@@ -21,22 +29,27 @@ class OwnerLock {
         // Another process of this user holds the lock.
         HeldElsewhere,
         // The lock cannot be made or taken: no one can tell whether another process writes the file.
-        // `failure()` says why, `folder()` where.
+        // `failure()` says why, `folder()` where, `inPlace()` what stands in its place, if anything.
         Unavailable,
     };
+    // What stands in the lock's place and could not be removed.
+    enum class InPlace { Nothing, OtherUsersFile, Link, Folder, SpecialFile };
 
-    // Does not take the lock yet. `lock` stands for flock(2), replaceable to play a file system that
-    // refuses locks.
-    explicit OwnerLock(FolderItem file, int (*lock)(int fd, int operation) = nullptr);
+    // Does not take the lock yet.
+    explicit OwnerLock(FolderItem file, const OwnerLockCalls& calls = OwnerLockCalls::System());
 
-    // Tries once without waiting.
+    // Tries without waiting, a few times at most where the lock's place changes meanwhile.
     Taken Take();
     // While owned: makes the lock again where it was deleted under the owner, so that no later start takes
-    // one of its own beside it. HeldElsewhere when a start took a new one meanwhile: two processes own the
-    // file. Unavailable while the lock cannot be made (its folder gone).
+    // one of its own beside it, and writes again the words that could not be written. HeldElsewhere when a
+    // start took a new one meanwhile: two processes own the file. Unavailable while the lock cannot be made
+    // again (its folder gone, no descriptor left); the one held last stays held meanwhile.
     Taken KeepHeld();
-    // While owned: leaves `words` in the lock for later starts, also in a lock made again.
-    void Record(const std::string& words);
+    // While owned: leaves `words` in the lock for later starts, also in a lock made again. False, with the
+    // failure, while they cannot be written; KeepHeld tries again.
+    bool Record(const std::string& words);
+    // While owned: whether the last words are in the lock.
+    bool recorded() const { return recorded_; }
     // While held elsewhere: what the owner left there; empty before it has.
     std::string Recorded() const;
     // While owned: the lock's file goes, and the lock with it, leaving nothing beside the file.
@@ -44,29 +57,34 @@ class OwnerLock {
 
     const std::error_code& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
+    // The lock's name in its folder, once a Take has looked for it.
+    const std::string& name() const { return name_; }
+    InPlace inPlace() const { return inPlace_; }
 
   private:
     // Locks the lock file, made when missing, and holds it once it is still there.
     Taken LockFile();
-    Taken Fail(std::error_code error);
+    Taken Fail(std::error_code error, InPlace inPlace = InPlace::Nothing);
 
     FolderItem file_;
-    int (*lock_)(int fd, int operation);
+    OwnerLockCalls calls_;
     std::filesystem::path folder_;
     std::string name_;
-    // The lock, and the ones it had before it was deleted: a start that opened one of those still meets it.
-    std::vector<Descriptor> held_;
+    // The lock; one made again replaces it once it is held.
+    Descriptor held_;
     // The lock another process holds, as the last Take found it.
     Descriptor seen_;
     std::string record_;
+    bool recorded_ = false;
     std::error_code failure_;
+    InPlace inPlace_ = InPlace::Nothing;
 };
 
 enum class OwnerLockError {
-    // A file that is not the user's lock stands in its place, and the folder does not let the user remove it.
-    NotTheUsersAlone = 1,
     // The folder cannot be read, so nothing in it can be locked or read.
-    FolderCannotBeRead,
+    FolderCannotBeRead = 1,
+    // The lock was deleted or replaced each time it was made.
+    KeepsChanging,
 };
 std::error_code make_error_code(OwnerLockError error);
 

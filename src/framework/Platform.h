@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -49,6 +50,21 @@ using ScriptParameter = std::variant<std::int32_t, std::string>;
 // Why the system could not open a document or a URL: it found nothing to open it with, or what it found
 // failed.
 enum class OpeningFailure { NoApplication, Failed };
+
+// Whether this process may write the store it owns, as made sure of at the moment of asking.
+struct StoreOwnership {
+    enum class State {
+        Owned,
+        // Another copy took the store while this one's lock was deleted: this one writes it no more.
+        TakenByAnother,
+        // The lock was deleted and cannot be made again for now: nothing makes sure that this process alone
+        // would write the store. Why (`cause`) and where (`folder`).
+        LockUnavailable,
+    };
+    State state = State::Owned;
+    std::error_code cause{};
+    std::string folder{};
+};
 using OpeningFailed = std::function<void(OpeningFailure)>;
 
 // The platform's side of one window: it shows what the window model says.
@@ -100,8 +116,8 @@ public:
     virtual void standardEditAction(const std::string& itemName) = 0;
     // The application's menu bar, offered by every window; it outlives the windows.
     virtual void installMenuBar(MenuBar& menuBar) = 0;
-    // Whether this process may still write the store it owns: no longer once another copy took it.
-    virtual bool ownsStore() = 0;
+    // Made sure of just before each write: the lock is made again where it was deleted.
+    virtual StoreOwnership ownStoreNow() = 0;
 };
 
 // The platform the running program uses; installed once before anything else.

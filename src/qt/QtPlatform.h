@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/FolderItem.h"
+#include "framework/OwnerLock.h"
 #include "framework/Picture.h"
 #include "framework/Platform.h"
 
@@ -28,12 +29,15 @@ struct DesktopStart {
         // A copy holds the store but neither answered nor went (it hangs): the same.
         StoreOwnerDoesNotAnswer,
         // The store cannot be locked, so nothing makes sure that this process alone would write it: tell the
-        // user why (`reason`) and where (`folder`), and end, touching nothing.
+        // user why (`reason`), where (`folder`) and what stands in the lock's place (`inPlace`, at `lock`),
+        // and end, touching nothing.
         StoreCannotBeOwned,
     };
     Outcome outcome;
-    std::error_code reason;
-    std::string folder;
+    std::error_code reason{};
+    std::string folder{};
+    OwnerLock::InPlace inPlace = OwnerLock::InPlace::Nothing;
+    std::string lock{};
 };
 
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:

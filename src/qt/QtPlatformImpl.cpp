@@ -213,13 +213,17 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
     SoleInstance::Claim claim = SoleInstance::claim(storeFile, activate);
     switch (claim.outcome) {
     case SoleInstance::Outcome::HandedOver:
-        return {DesktopStart::Outcome::HandedOver, {}, {}};
+        return {.outcome = DesktopStart::Outcome::HandedOver};
     case SoleInstance::Outcome::OwnedOnAnotherDisplay:
-        return {DesktopStart::Outcome::StoreOwnedOnAnotherDisplay, {}, {}};
+        return {.outcome = DesktopStart::Outcome::StoreOwnedOnAnotherDisplay};
     case SoleInstance::Outcome::OwnerSilent:
-        return {DesktopStart::Outcome::StoreOwnerDoesNotAnswer, {}, {}};
+        return {.outcome = DesktopStart::Outcome::StoreOwnerDoesNotAnswer};
     case SoleInstance::Outcome::CannotOwn:
-        return {DesktopStart::Outcome::StoreCannotBeOwned, claim.cannotOwnBecause, claim.cannotOwnWhere.string()};
+        return {.outcome = DesktopStart::Outcome::StoreCannotBeOwned,
+                .reason = claim.cannotOwnBecause,
+                .folder = claim.cannotOwnWhere.string(),
+                .inPlace = claim.inPlace,
+                .lock = claim.lockName};
     case SoleInstance::Outcome::Running:
         break;
     }
@@ -229,5 +233,19 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
         QApplication::setWindowIcon(qtIcon);
         tray_ = showTrayIcon(qtIcon, shownName, activate);
     }
-    return {DesktopStart::Outcome::Run, {}, {}};
+    return {.outcome = DesktopStart::Outcome::Run};
+}
+
+StoreOwnership QtPlatform::ownStoreNow() {
+    if (!soleInstance_) return {};
+    switch (soleInstance_->ownStoreNow()) {
+    case OwnerLock::Taken::Owned:
+        return {};
+    case OwnerLock::Taken::HeldElsewhere:
+        return {.state = StoreOwnership::State::TakenByAnother};
+    case OwnerLock::Taken::Unavailable:
+        break;
+    }
+    return {StoreOwnership::State::LockUnavailable, soleInstance_->lock().failure(),
+            soleInstance_->lock().folder().string()};
 }

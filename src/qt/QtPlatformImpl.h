@@ -50,7 +50,7 @@ class QtPlatform final : public Platform {
     void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
-    bool ownsStore() override { return !soleInstance_ || soleInstance_->ownsStore(); }
+    StoreOwnership ownStoreNow() override;
 
     // See settleOnDesktop in QtPlatform.h.
     DesktopStart settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,

@@ -7,7 +7,10 @@
 #include <QThread>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <sys/random.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,10 +32,11 @@ constexpr qsizetype kMostLaunchesAtOnce = 16;
 // How often the running copy checks that later starts can still find it.
 constexpr int kReachableCheckedEveryMs = 1000;
 
-// ":0.0" and ":0" are the same display.
+// One X server named locally in any of the ways that reach it through its local socket (":0", ":0.0",
+// "unix:0", "unix:0.0") has one name; a server reached over the network keeps its host.
 QByteArray displayName() {
     QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-    display.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
+    display.remove(QRegularExpression(QStringLiteral("^unix(?=:)|\\.\\d+$")));
     return display.toUtf8();
 }
 
@@ -67,11 +71,16 @@ Answer ask(QLocalSocket& launch, const QString& address) {
     return answer == kRunsElsewhere ? Answer::RunsElsewhere : Answer::None;
 }
 
-// 128 random bits: no one guesses the name, nor makes it first.
-QString randomPart() {
-    std::array<unsigned char, 16> bits{};
-    if (getrandom(bits.data(), bits.size(), 0) != static_cast<ssize_t>(bits.size())) return {};
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bits.data()), bits.size()).toHex());
+// 128 random bits: no one guesses the name, nor makes it first. None when the system gives none: a name
+// without them would be the same for every user of the machine.
+std::optional<QString> randomPart() {
+    std::array<char, 16> bits{};
+    for (std::size_t got = 0; got < bits.size();) {
+        const ssize_t read = getrandom(bits.data() + got, bits.size() - got, 0);
+        if (read < 0 && errno != EINTR) return std::nullopt;
+        if (read > 0) got += static_cast<std::size_t>(read);
+    }
+    return QString::fromLatin1(QByteArray(bits.data(), bits.size()).toHex());
 }
 } // namespace
 
@@ -84,29 +93,35 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::functi
     for (;;) {
         const OwnerLock::Taken taken = owner->Take();
         if (taken == OwnerLock::Taken::Owned)
-            return {Outcome::Running,
-                    std::make_unique<SoleInstance>(std::move(owner), QString::fromStdString(storeFile.Name()),
-                                                   std::move(onLaterLaunch)),
-                    {}, {}};
+            return {.outcome = Outcome::Running,
+                    .instance = std::make_unique<SoleInstance>(
+                        std::move(owner), QString::fromStdString(storeFile.Name()), std::move(onLaterLaunch))};
         if (taken == OwnerLock::Taken::Unavailable) {
-            std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s\n", storeFile.path().c_str(),
-                         owner->folder().c_str(), owner->failure().message().c_str());
-            return {Outcome::CannotOwn, nullptr, owner->failure(), owner->folder()};
+            std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s%s\n", storeFile.path().c_str(),
+                         owner->folder().c_str(), owner->failure().message().c_str(),
+                         owner->inPlace() == OwnerLock::InPlace::Nothing
+                             ? ""
+                             : (" (what stands at " + owner->name() + " stays)").c_str());
+            return {.outcome = Outcome::CannotOwn,
+                    .cannotOwnBecause = owner->failure(),
+                    .cannotOwnWhere = owner->folder(),
+                    .inPlace = owner->inPlace(),
+                    .lockName = owner->name()};
         }
         // Held: the owner has left where it listens, unless it has only just started.
         const QString address = QString::fromStdString(owner->Recorded());
         switch (address.isEmpty() ? Answer::None : ask(launch, address)) {
         case Answer::ComesForward:
-            return {Outcome::HandedOver, nullptr, {}, {}};
+            return {.outcome = Outcome::HandedOver};
         case Answer::RunsElsewhere:
             std::fprintf(stderr, "%s: the copy that owns it runs on another display\n", storeFile.path().c_str());
-            return {Outcome::OwnedOnAnotherDisplay, nullptr, {}, {}};
+            return {.outcome = Outcome::OwnedOnAnotherDisplay};
         case Answer::None:
             break;
         }
         if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) {
             std::fprintf(stderr, "%s: the copy that holds it does not answer\n", storeFile.path().c_str());
-            return {Outcome::OwnerSilent, nullptr, {}, {}};
+            return {.outcome = Outcome::OwnerSilent};
         }
         // Connected, the step has waited for an answer already.
         if (launch.state() != QLocalSocket::ConnectedState) QThread::msleep(kStepMs);
@@ -130,26 +145,51 @@ SoleInstance::~SoleInstance() {
 }
 
 void SoleInstance::listen() {
-    const QString address = name_ + QLatin1Char('-') + randomPart();
-    if (!server_.listen(address)) {
+    const std::optional<QString> random = randomPart();
+    const QString address = name_ + QLatin1Char('-') + random.value_or(QString());
+    const QString failure = !random                  ? QStringLiteral("no random name: ") + qt_error_string(errno)
+                            : !server_.listen(address) ? server_.errorString()
+                                                       : QString();
+    // Tried again every second: told once for each cause.
+    if (!failure.isEmpty() && failure != listenFailure_)
         std::fprintf(stderr, "%s: %s; later starts cannot reach this copy yet\n", qPrintable(address),
-                     qPrintable(server_.errorString()));
-        return;
-    }
+                     qPrintable(failure));
+    listenFailure_ = failure;
+    if (!failure.isEmpty()) return;
     owner_->Record(address.toStdString());
+    tellWhetherReachable();
+}
+
+OwnerLock::Taken SoleInstance::ownStoreNow() {
+    if (!ownsStore_) return OwnerLock::Taken::HeldElsewhere;
+    const OwnerLock::Taken kept = owner_->KeepHeld();
+    if (kept == OwnerLock::Taken::HeldElsewhere) {
+        ownsStore_ = false;
+        std::fprintf(stderr, "%s: another copy took the store while its lock was deleted; this one writes it "
+                     "no more\n", owner_->folder().c_str());
+    } else if (kept == OwnerLock::Taken::Owned) {
+        tellWhetherReachable();
+    }
+    return kept;
 }
 
 void SoleInstance::keepReachable() {
     if (!ownsStore_) return;
     if (!server_.isListening()) listen();
-    if (owner_->KeepHeld() == OwnerLock::Taken::HeldElsewhere) {
-        ownsStore_ = false;
-        std::fprintf(stderr, "%s: another copy took the store while its lock was deleted; this one writes it "
-                     "no more\n", owner_->folder().c_str());
-    }
+    ownStoreNow();
     // A folder made again is watched anew.
     const QString folder = QFile::decodeName(owner_->folder().c_str());
     if (!folder_.directories().contains(folder)) folder_.addPath(folder);
+}
+
+void SoleInstance::tellWhetherReachable() {
+    if (owner_->recorded() == reachable_) return;
+    reachable_ = owner_->recorded();
+    if (reachable_)
+        std::fprintf(stderr, "%s: where this copy listens is in its lock again\n", owner_->folder().c_str());
+    else
+        std::fprintf(stderr, "%s: where this copy listens cannot be left in its lock: %s; later starts cannot "
+                     "reach it until it is\n", owner_->folder().c_str(), owner_->failure().message().c_str());
 }
 
 void SoleInstance::takeLaunches() {

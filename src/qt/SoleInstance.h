@@ -13,10 +13,11 @@
 
 // The one copy of a program that runs on a store. It owns the store (an OwnerLock) for as long as it runs,
 // and listens on a local socket whose name, random and in the abstract namespace (no file, nothing left
-// behind, nothing another user can make first), it leaves in its lock, which only the user can read. Every
-// later start of the user finds that lock beside the store, whatever its environment, reads the name there and
-// says which display it runs on: one on the same display asks the running copy to come forward, one on another
-// display learns that the store is in use there; either ends. A later start that gets no answer waits a few
+// behind, nothing another user can make first), it leaves in its lock, which only the user can read; where
+// the name cannot be left there (a full disk), it is left once it can. Every later start of the user finds
+// that lock beside the store, whatever its environment, reads the name there and says which display it runs
+// on: one on the same display (however its name is spelt) asks the running copy to come forward, one on
+// another display learns that the store is in use there; either ends. A later start that gets no answer waits a few
 // seconds for the owner to go (a copy that is dying goes within that time) and then runs itself. Each side
 // listens only to a process of the same user. Abstract sockets do not cross network namespaces: a start in
 // another one is told that the owner does not answer.
@@ -37,10 +38,12 @@ class SoleInstance {
     };
     struct Claim {
         Outcome outcome;
-        std::unique_ptr<SoleInstance> instance; // only when Running
-        // Only when CannotOwn: why, and the folder where the lock would be.
-        std::error_code cannotOwnBecause;
-        std::filesystem::path cannotOwnWhere;
+        std::unique_ptr<SoleInstance> instance{}; // only when Running
+        // Only when CannotOwn: why, the folder where the lock would be, and what stands in its place there.
+        std::error_code cannotOwnBecause{};
+        std::filesystem::path cannotOwnWhere{};
+        OwnerLock::InPlace inPlace = OwnerLock::InPlace::Nothing;
+        std::string lockName{};
     };
 
     // Owns the store, calling `onLaterLaunch` for every later start on this display; or hands over to the copy
@@ -53,9 +56,12 @@ class SoleInstance {
     SoleInstance(const SoleInstance&) = delete;
     SoleInstance& operator=(const SoleInstance&) = delete;
 
-    // False once a start took the store while this copy's lock was deleted: two copies then hold it, and this
-    // one must write it no more, so that neither erases what the other wrote.
-    bool ownsStore() const { return ownsStore_; }
+    // Made sure of at once, before each write: the lock is made again where it was deleted. HeldElsewhere
+    // from the moment a start took the store while this copy's lock was deleted: two copies then hold it, and
+    // this one must write it no more, so that neither erases what the other wrote. Unavailable while the
+    // lock cannot be made again: `lock()` says why.
+    OwnerLock::Taken ownStoreNow();
+    const OwnerLock& lock() const { return *owner_; }
 
   private:
     // Listens under a new name, left in the lock for later starts.
@@ -64,6 +70,8 @@ class SoleInstance {
     // that later starts still find it.
     void keepReachable();
     void takeLaunches();
+    // Logs when later starts can no longer find where this copy listens, and when they can again.
+    void tellWhetherReachable();
 
     std::unique_ptr<OwnerLock> owner_;
     // What the socket's names begin with.
@@ -73,6 +81,10 @@ class SoleInstance {
     QByteArray display_;
     QLocalServer server_;
     bool ownsStore_ = true;
+    // Whether where this copy listens is left in its lock, as last logged.
+    bool reachable_ = true;
+    // Why the last try to listen failed, as logged.
+    QString listenFailure_;
     // The lock's folder, watched so that a deleted lock is made again at once; the timer catches what the
     // watch cannot see (the folder itself deleted and made again).
     QFileSystemWatcher folder_;

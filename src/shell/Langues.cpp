@@ -221,16 +221,41 @@ std::string LMSGSeulIncertain() {
                               "modifier.",
                               "");
 }
-std::string LMSGDossierPartage() {
-    return GetLocalizedString("Langues.LMSGDossierPartage",
-                              "Ce n'est pas un dossier de cet utilisateur seul : un autre utilisateur en dispose "
-                              "ou peut y écrire.",
-                              "");
-}
 std::string LMSGDossierIllisible() {
     return GetLocalizedString("Langues.LMSGDossierIllisible",
                               "Ce dossier ne peut pas être lu : les préférences qu'il contient restent telles "
                               "qu'elles sont.",
+                              "");
+}
+std::string LMSGVerrouInstable() {
+    return GetLocalizedString("Langues.LMSGVerrouInstable",
+                              "Son verrou est effacé ou remplacé aussitôt qu'il est fait.", "");
+}
+std::string LMSGEnPlaceFichierAutre() {
+    return GetLocalizedString("Langues.LMSGEnPlaceFichierAutre",
+                              "Le fichier d'un autre utilisateur est à la place de son verrou et ne peut pas en "
+                              "être retiré :",
+                              "");
+}
+std::string LMSGEnPlaceLien() {
+    return GetLocalizedString("Langues.LMSGEnPlaceLien",
+                              "Un lien est à la place de son verrou et ne peut pas en être retiré :", "");
+}
+std::string LMSGEnPlaceDossier() {
+    return GetLocalizedString("Langues.LMSGEnPlaceDossier",
+                              "Un dossier est à la place de son verrou et ne peut pas en être retiré :", "");
+}
+std::string LMSGEnPlaceFichierSpecial() {
+    return GetLocalizedString("Langues.LMSGEnPlaceFichierSpecial",
+                              "Un fichier spécial (tube, socket ou périphérique) est à la place de son verrou et "
+                              "ne peut pas en être retiré :",
+                              "");
+}
+std::string LMSGVerrouPerdu() {
+    return GetLocalizedString("Langues.LMSGVerrouPerdu",
+                              "Le contenu de Quillobanks n'a pas été enregistré : son verrou, effacé, ne peut "
+                              "pas être refait, et sans lui une autre copie pourrait écrire ces préférences en "
+                              "même temps. Quillobanks réessaiera de lui-même.",
                               "");
 }
 std::string LMSGPreferencesReprises() {

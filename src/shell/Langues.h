@@ -61,12 +61,19 @@ std::string LMSGOuvertureImpossible();
 std::string LMSGDejaOuvert();
 std::string LMSGDejaOuvertMuet();
 // The store cannot be locked: followed by the folder of the lock and why, in the system's words,
-// LMSGDossierPartage or LMSGDossierIllisible.
+// LMSGDossierIllisible or LMSGVerrouInstable; where something stands in the lock's place and cannot be
+// removed, the words for it come first.
 std::string LMSGSeulIncertain();
-std::string LMSGDossierPartage();
 std::string LMSGDossierIllisible();
+std::string LMSGVerrouInstable();
+std::string LMSGEnPlaceFichierAutre();
+std::string LMSGEnPlaceLien();
+std::string LMSGEnPlaceDossier();
+std::string LMSGEnPlaceFichierSpecial();
 // A save skipped because another copy took the store.
 std::string LMSGPreferencesReprises();
+// A save held back because the lock, deleted, cannot be made again: followed by why and where.
+std::string LMSGVerrouPerdu();
 std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();

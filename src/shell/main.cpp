@@ -11,10 +11,29 @@
 #include <memory>
 
 namespace {
-std::string CannotOwnBecause(const std::error_code& reason) {
-    if (reason == OwnerLockError::NotTheUsersAlone) return Langues::LMSGDossierPartage();
-    if (reason == OwnerLockError::FolderCannotBeRead) return Langues::LMSGDossierIllisible();
-    return reason.message();
+std::string InPlace(OwnerLock::InPlace item) {
+    switch (item) {
+    case OwnerLock::InPlace::Nothing:
+        break;
+    case OwnerLock::InPlace::OtherUsersFile:
+        return Langues::LMSGEnPlaceFichierAutre();
+    case OwnerLock::InPlace::Link:
+        return Langues::LMSGEnPlaceLien();
+    case OwnerLock::InPlace::Folder:
+        return Langues::LMSGEnPlaceDossier();
+    case OwnerLock::InPlace::SpecialFile:
+        return Langues::LMSGEnPlaceFichierSpecial();
+    }
+    return {};
+}
+
+// Why, and what stands in the lock's place where that is why.
+std::string CannotOwnBecause(const DesktopStart& start) {
+    const std::string why = start.reason == OwnerLockError::FolderCannotBeRead ? Langues::LMSGDossierIllisible()
+                            : start.reason == OwnerLockError::KeepsChanging    ? Langues::LMSGVerrouInstable()
+                                                                               : start.reason.message();
+    if (start.inPlace == OwnerLock::InPlace::Nothing) return why;
+    return InPlace(start.inPlace) + " " + why + " (" + start.lock + ")";
 }
 } // namespace
 
@@ -36,7 +55,7 @@ int main(int argc, char** argv) {
         MsgBox(Langues::LMSGDejaOuvertMuet());
         return 1;
     case DesktopStart::Outcome::StoreCannotBeOwned:
-        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.folder + "\r" + CannotOwnBecause(start.reason));
+        MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.folder + "\r" + CannotOwnBecause(start));
         return 1;
     }
     quillobanks app;

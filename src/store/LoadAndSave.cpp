@@ -53,9 +53,16 @@ namespace {
 std::optional<std::string> Save(FPR& palette) {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const FolderItem file = folder.Child(kPreferenceFileName);
-    if (!platform().ownsStore()) {
+    // Nothing is written before the lock is known to be this copy's, at this moment.
+    const StoreOwnership owned = platform().ownStoreNow();
+    if (owned.state == StoreOwnership::State::TakenByAnother) {
         std::cerr << "Quillobanks: not saved, another copy took " << file.path().string() << '\n';
         return Langues::LMSGPreferencesReprises();
+    }
+    if (owned.state == StoreOwnership::State::LockUnavailable) {
+        std::cerr << "Quillobanks: not saved, its lock cannot be made again in " << owned.folder << ": "
+                  << owned.cause.message() << '\n';
+        return Langues::LMSGVerrouPerdu() + "\r\r" + owned.cause.message() + " (" + owned.folder + ")";
     }
     const PreferenceSave save =
         SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu);

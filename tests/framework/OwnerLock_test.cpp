@@ -77,6 +77,39 @@ class OwnerLockTest : public ::testing::Test {
         return static_cast<OwnerLock::Taken>(taken - '0');
     }
 
+    // What a Take made once by another process, as `user`, under `mask`, came to; the process ends after it.
+    struct Outcome {
+        OwnerLock::Taken taken = OwnerLock::Taken::Unavailable;
+        // The failure's value, and whether it is a system error (else an OwnerLockError).
+        int failure = 0;
+        bool systemFailure = false;
+        OwnerLock::InPlace inPlace = OwnerLock::InPlace::Nothing;
+        bool answered = false;
+    };
+    Outcome takeOnceAs(const char* user, const OwnerLockCalls& calls = OwnerLockCalls::System(),
+                       mode_t mask = 022) {
+        int answer[2];
+        if (pipe(answer) != 0) return {};
+        const passwd* account = getpwnam(user);
+        if (account == nullptr) return {};
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (setgid(account->pw_gid) != 0 || setuid(account->pw_uid) != 0) _exit(1);
+            umask(mask);
+            OwnerLock lock(storeFile(), calls);
+            const OwnerLock::Taken taken = lock.Take();
+            const Outcome outcome{taken, lock.failure().value(), lock.failure().category() == std::generic_category(),
+                                  lock.inPlace(), true};
+            _exit(write(answer[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
+        }
+        close(answer[1]);
+        Outcome outcome;
+        if (read(answer[0], &outcome, sizeof outcome) != sizeof outcome) outcome = {};
+        close(answer[0]);
+        waitpid(pid, nullptr, 0);
+        return outcome;
+    }
+
     void endProcesses() {
         for (pid_t pid : processes) {
             kill(pid, SIGKILL);
@@ -136,6 +169,186 @@ TEST_F(OwnerLockTest, AProgramTheOwnerStartedDoesNotHoldIt) {
 
     OwnerLock next(storeFile());
     EXPECT_EQ(next.Take(), OwnerLock::Taken::Owned);
+}
+
+// The first open of the lock's name fails with this error, where it is not 0; the others are the system's.
+int firstOpenFails = 0;
+int FirstOpenFails(int folder, const char* name, int flags, mode_t mode) {
+    if (const int error = std::exchange(firstOpenFails, 0)) {
+        errno = error;
+        return -1;
+    }
+    return OwnerLockCalls::System().open(folder, name, flags, mode);
+}
+
+// A start of the user (daemon, whom modes bind) by what stands in the lock's place and how opening it ends.
+// Only what is not the user's lock goes; a lock of the user's that cannot be opened is told, never removed,
+// for a copy may hold it.
+TEST_F(OwnerLockTest, WhatStandsInTheLocksPlaceByHowItsOpeningEnds) {
+    using Taken = OwnerLock::Taken;
+    using InPlace = OwnerLock::InPlace;
+    // What is left at the lock's name.
+    enum class Left { UsersLock, TheSameItem, Nothing };
+    struct Expected {
+        Taken taken;
+        // A system error the take fails with.
+        int failure;
+        InPlace inPlace;
+        Left left;
+    };
+    struct Case {
+        const char* what;
+        // Lays it out in the folder, owned by daemon unless it says otherwise.
+        std::function<bool(const fs::path& lock)> make;
+        // By the opening: as the system does it, refused, out of descriptors.
+        Expected opened, refused, outOfDescriptors;
+        // Held by another process of the user's while the start takes it.
+        bool held = false;
+    };
+    const passwd* user = getpwnam("daemon");
+    ASSERT_NE(user, nullptr);
+    const auto usersFile = [user](const fs::path& p, mode_t mode) {
+        return static_cast<bool>(std::ofstream(p) << "") && chmod(p.c_str(), mode) == 0 &&
+               chown(p.c_str(), user->pw_uid, user->pw_gid) == 0;
+    };
+    const auto strangers = [](const fs::path& p) {
+        return static_cast<bool>(std::ofstream(p) << "taken") && chmod(p.c_str(), 0644) == 0 &&
+               chown(p.c_str(), 65534, 65534) == 0;
+    };
+    const Expected owned{Taken::Owned, 0, InPlace::Nothing, Left::UsersLock};
+    const auto told = [](int error) { return Expected{Taken::Unavailable, error, InPlace::Nothing, Left::TheSameItem}; };
+    const Expected notFolder{Taken::Unavailable, ENOTEMPTY, InPlace::Folder, Left::TheSameItem};
+    const Case cases[] = {
+        {"nothing", [](const fs::path&) { return true; }, owned,
+         {Taken::Unavailable, EACCES, InPlace::Nothing, Left::Nothing},
+         {Taken::Unavailable, EMFILE, InPlace::Nothing, Left::Nothing}},
+        {"the user's lock, free", [&](const fs::path& p) { return usersFile(p, 0600); }, owned, told(EACCES),
+         told(EMFILE)},
+        {"the user's lock, held", [&](const fs::path& p) { return usersFile(p, 0600); },
+         {Taken::HeldElsewhere, 0, InPlace::Nothing, Left::TheSameItem}, told(EACCES), told(EMFILE), true},
+        {"the user's file of mode 0400", [&](const fs::path& p) { return usersFile(p, 0400); }, told(EACCES),
+         told(EACCES), told(EMFILE)},
+        {"another user's file", strangers, owned, owned, owned},
+        {"a link", [](const fs::path& p) { return symlink("elsewhere", p.c_str()) == 0; }, owned, owned, owned},
+        {"a FIFO", [](const fs::path& p) { return MakeSpecialItem(SpecialItem::Fifo, p); }, owned, owned, owned},
+        {"a folder", [](const fs::path& p) { return fs::create_directory(p); }, owned, owned, owned},
+        {"a folder of the user's with something in it",
+         [&](const fs::path& p) { return fs::create_directory(p) && usersFile(p / "kept", 0600); }, notFolder,
+         notFolder, notFolder},
+    };
+    for (const Case& c : cases) {
+        for (const int opening : {0, EACCES, EMFILE}) {
+            SCOPED_TRACE(std::string(c.what) + ", opened with " + (opening != 0 ? strerror(opening) : "success"));
+            fs::create_directories(root / "config");
+            ASSERT_EQ(chown((root / "config").c_str(), user->pw_uid, user->pw_gid), 0);
+            ASSERT_TRUE(c.make(lockFile()));
+            if (fs::is_directory(fs::symlink_status(lockFile())) && fs::exists(lockFile() / "kept")) {
+                ASSERT_EQ(chown(lockFile().c_str(), user->pw_uid, user->pw_gid), 0);
+            }
+            if (c.held) {
+                ASSERT_EQ(takenByAnotherProcess(storeFile(), "daemon"), OwnerLock::Taken::Owned);
+            }
+            struct stat before {};
+            const bool was = lstat(lockFile().c_str(), &before) == 0;
+
+            firstOpenFails = opening;
+            const Outcome outcome = takeOnceAs("daemon", {FirstOpenFails, ::flock});
+            const Expected& expected = opening == 0 ? c.opened : opening == EACCES ? c.refused : c.outOfDescriptors;
+            ASSERT_TRUE(outcome.answered);
+            EXPECT_EQ(outcome.taken, expected.taken);
+            if (expected.failure != 0) {
+                EXPECT_TRUE(outcome.systemFailure);
+                EXPECT_EQ(outcome.failure, expected.failure) << strerror(outcome.failure);
+            }
+            EXPECT_EQ(outcome.inPlace, expected.inPlace);
+            struct stat after {};
+            const bool is = lstat(lockFile().c_str(), &after) == 0;
+            switch (expected.left) {
+            case Left::UsersLock:
+                EXPECT_TRUE(is && S_ISREG(after.st_mode) && after.st_uid == user->pw_uid &&
+                            (after.st_mode & 07777) == 0600);
+                break;
+            case Left::TheSameItem:
+                EXPECT_TRUE(was && is && after.st_ino == before.st_ino && after.st_mode == before.st_mode)
+                    << "what stood there was removed or changed";
+                break;
+            case Left::Nothing:
+                EXPECT_FALSE(is);
+                break;
+            }
+            endProcesses();
+            fs::remove_all(root / "config");
+        }
+    }
+}
+
+// Made under any umask, the lock is the user's to open, so that a later start finds it held.
+TEST_F(OwnerLockTest, TheLockIsTheUsersToOpenWhateverTheUmask) {
+    fs::create_directories(root / "config");
+    giveTo("daemon");
+    for (const mode_t mask : {0277, 0077, 0}) {
+        SCOPED_TRACE(mask);
+        ASSERT_EQ(takenByAnotherProcess(storeFile(), "daemon", [mask] { umask(mask); }), OwnerLock::Taken::Owned);
+        struct stat status {};
+        ASSERT_EQ(stat(lockFile().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(takeOnceAs("daemon").taken, OwnerLock::Taken::HeldElsewhere);
+        endProcesses();
+        fs::remove(lockFile());
+    }
+}
+
+// However often its lock is deleted, the owner holds one descriptor for it, not one per lock it made.
+TEST_F(OwnerLockTest, ALockDeletedAgainAndAgainCostsTheOwnerNoDescriptor) {
+    const auto open = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    const auto before = open();
+    for (int deleted = 0; deleted < 300; ++deleted) {
+        fs::remove(lockFile());
+        ASSERT_EQ(owner.KeepHeld(), OwnerLock::Taken::Owned);
+    }
+    EXPECT_LE(open(), before);
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// Words that cannot be written (a full disk) are told, and written by the next look at the lock once there is
+// room.
+TEST_F(OwnerLockTest, WordsThatCannotBeWrittenAreWrittenOnceThereIsRoom) {
+    const ScopedMount small(ScopedMount::Kind::Tmpfs, root / "config", root / "config");
+    if (!small.refused().empty()) GTEST_SKIP() << small.refused();
+    {
+        std::ofstream filler(root / "config/filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    EXPECT_FALSE(owner.Record("here"));
+    EXPECT_EQ(owner.failure(), std::errc::no_space_on_device);
+    OwnerLock later(storeFile());
+    ASSERT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), "");
+    EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::Owned) << "still owned, words or not";
+
+    fs::remove(root / "config/filler");
+    EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::Owned);
+    EXPECT_TRUE(owner.recorded());
+    EXPECT_EQ(later.Recorded(), "here");
+}
+
+// A lock deleted each time it is made: the take gives up after a few tries and says so.
+TEST_F(OwnerLockTest, ALockThatNeverStaysIsToldAfterAFewTries) {
+    const FailIfStuck orFail(10);
+    static fs::path lock;
+    lock = lockFile();
+    OwnerLock owner(storeFile(), {OwnerLockCalls::System().open, [](int fd, int operation) {
+                                      fs::remove(lock);
+                                      return flock(fd, operation);
+                                  }});
+    EXPECT_EQ(owner.Take(), OwnerLock::Taken::Unavailable);
+    EXPECT_EQ(owner.failure(), OwnerLockError::KeepsChanging);
 }
 
 // Two processes of one user on one store, the Preferences folder laid out as a user may find it: the
@@ -366,7 +579,7 @@ TEST_F(OwnerLockTest, ALooseLockOfTheUsersIsMadeTheirsAlone) {
 }
 
 // Where another user may write in the store's folder and has put a file in the lock's place, which the user
-// cannot remove, the start is told where and why.
+// cannot remove, the start is told where, what stands there and why it stays.
 TEST_F(OwnerLockTest, ALockPlaceTakenInASharedFolderIsToldWithTheReason) {
     fs::create_directories(root / "config");
     fs::permissions(root / "config", fs::perms::all | fs::perms::sticky_bit);
@@ -377,7 +590,8 @@ TEST_F(OwnerLockTest, ALockPlaceTakenInASharedFolderIsToldWithTheReason) {
     ASSERT_TRUE(asTheModesSay.held());
     OwnerLock lock(storeFile());
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
-    EXPECT_EQ(lock.failure(), OwnerLockError::NotTheUsersAlone);
+    EXPECT_EQ(lock.failure(), std::errc::operation_not_permitted);
+    EXPECT_EQ(lock.inPlace(), OwnerLock::InPlace::OtherUsersFile);
     EXPECT_EQ(lock.folder(), root / "config");
 }
 
@@ -415,13 +629,13 @@ TEST_F(OwnerLockTest, AnOwnerLearnsThatAnotherTookTheLockMeanwhile) {
 TEST_F(OwnerLockTest, ALockDeletedWhileItIsTakenIsTakenAgain) {
     static fs::path folder;
     folder = root / "config";
-    OwnerLock first(storeFile(), [](int fd, int operation) {
-        static bool deleted = false;
-        if (!std::exchange(deleted, true))
-            for (const auto& item : fs::directory_iterator(folder))
-                fs::remove(item.path());
-        return flock(fd, operation);
-    });
+    OwnerLock first(storeFile(), {OwnerLockCalls::System().open, [](int fd, int operation) {
+                                      static bool deleted = false;
+                                      if (!std::exchange(deleted, true))
+                                          for (const auto& item : fs::directory_iterator(folder))
+                                              fs::remove(item.path());
+                                      return flock(fd, operation);
+                                  }});
     ASSERT_EQ(first.Take(), OwnerLock::Taken::Owned);
     OwnerLock later(storeFile());
     EXPECT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
@@ -429,10 +643,10 @@ TEST_F(OwnerLockTest, ALockDeletedWhileItIsTakenIsTakenAgain) {
 
 // A network folder whose server keeps no locks: nothing tells whether another process writes the file.
 TEST_F(OwnerLockTest, AFileSystemWithoutLocksIsToldWithTheReason) {
-    OwnerLock lock(storeFile(), [](int, int) {
-        errno = ENOLCK;
-        return -1;
-    });
+    OwnerLock lock(storeFile(), {OwnerLockCalls::System().open, [](int, int) {
+                                     errno = ENOLCK;
+                                     return -1;
+                                 }});
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(lock.failure(), std::errc::no_lock_available);
     EXPECT_EQ(lock.folder(), root / "config");

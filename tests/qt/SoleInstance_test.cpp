@@ -2,6 +2,7 @@
 #include "QtSession.h"
 #include "qt/SoleInstance.h"
 #include "support/NoPermissionBypass.h"
+#include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <fstream>
 #include <csignal>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <sys/socket.h>
@@ -162,6 +166,29 @@ TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldSo) {
     EXPECT_EQ(laterLaunch(), Outcome::HandedOver) << "one on its own display still hands over";
 }
 
+// The local ways of naming one X server, for the running copy and for the start, are one display.
+TEST(SoleInstance, ALaunchOnTheSameDisplaySpeltAnotherWayHandsOver) {
+    const QByteArray ours = qgetenv("DISPLAY");
+    const QByteArray number = ours.mid(ours.indexOf(':') + 1).split('.').front();
+    ASSERT_FALSE(number.isEmpty()) << ours.constData();
+    const QByteArray spellings[] = {":" + number, ":" + number + ".0", "unix:" + number, "unix:" + number + ".0"};
+    for (const QByteArray& copys : spellings) {
+        qputenv("DISPLAY", copys);
+        int launches = 0;
+        auto running = claim([&] { ++launches; });
+        ASSERT_EQ(running.outcome, Outcome::Running);
+        for (const QByteArray& starts : spellings) {
+            SCOPED_TRACE(copys.toStdString() + " then " + starts.toStdString());
+            qputenv("DISPLAY", starts);
+            const Outcome launch = laterLaunch();
+            qputenv("DISPLAY", copys);
+            EXPECT_EQ(launch, Outcome::HandedOver);
+        }
+        EXPECT_TRUE(waitFor([&] { return launches == 4; }));
+    }
+    qputenv("DISPLAY", ours);
+}
+
 // A later start finds the running copy whatever its own environment, and whatever path leads it to the store.
 TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverItsEnvironment) {
     const fs::path folder = testStoreFile().path().parent_path();
@@ -208,7 +235,8 @@ TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverItsEnvironment) {
 }
 
 // Whatever becomes of the store's folder under the running copy, it makes its lock again where the store is
-// looked for, and a later start hands over; where no lock can be made, the start does not run beside it.
+// looked for, and a later start hands over; where no lock can be made, the start does not run beside it, and
+// the copy, about to write, learns that it cannot make sure it is alone.
 TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverBecameOfTheStoresFolder) {
     struct Case {
         const char* what;
@@ -238,7 +266,8 @@ TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverBecameOfTheStoresFolder) {
         } else {
             EXPECT_EQ(laterLaunch(), c.later);
         }
-        EXPECT_TRUE(running.instance->ownsStore());
+        EXPECT_EQ(running.instance->ownStoreNow(),
+                  c.later == Outcome::HandedOver ? OwnerLock::Taken::Owned : OwnerLock::Taken::Unavailable);
         running.instance.reset();
         fs::remove_all(folder);
         fs::rename(folder.string() + ".old", folder);
@@ -246,14 +275,80 @@ TEST(SoleInstance, ALaunchFindsTheRunningCopyWhateverBecameOfTheStoresFolder) {
 }
 
 // A start took the store while the running copy's lock was deleted, before the copy could make it again: the
-// copy learns that it owns the store no more.
-TEST(SoleInstance, ACopyLearnsThatAnotherTookTheStore) {
+// copy learns that it owns the store no more as soon as it is about to write, not at its next look at the
+// folder, and for good.
+TEST(SoleInstance, ACopyLearnsAtOnceThatAnotherTookTheStore) {
     auto running = claim();
     ASSERT_EQ(running.outcome, Outcome::Running);
     fs::remove(lockFile());
     OwnerLock second(testStoreFile());
     ASSERT_EQ(second.Take(), OwnerLock::Taken::Owned);
-    EXPECT_TRUE(waitFor([&] { return !running.instance->ownsStore(); }));
+    EXPECT_EQ(running.instance->ownStoreNow(), OwnerLock::Taken::HeldElsewhere);
+    second.Discard();
+    EXPECT_EQ(running.instance->ownStoreNow(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// A lock deleted alone is made again as soon as the copy is about to write, so that a start made just after
+// finds it.
+TEST(SoleInstance, ACopyAboutToWriteMakesItsDeletedLockAgainAtOnce) {
+    auto running = claim();
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    fs::remove(lockFile());
+    EXPECT_EQ(running.instance->ownStoreNow(), OwnerLock::Taken::Owned);
+    EXPECT_EQ(OwnerLock(testStoreFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// A copy that started on a full disk could not leave where it listens in its lock: it leaves it there once
+// there is room, and later starts hand over to it.
+TEST(SoleInstance, ACopyStartedOnAFullDiskIsFoundOnceThereIsRoom) {
+    const fs::path folder = testStoreFile().path().parent_path();
+    const ScopedMount small(ScopedMount::Kind::Tmpfs, folder, folder);
+    if (!small.refused().empty()) GTEST_SKIP() << small.refused();
+    {
+        std::ofstream filler(folder / "filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+    int launches = 0;
+    auto running = claim([&] { ++launches; });
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    ASSERT_EQ(recordedAddress(), "") << "the disk had room";
+
+    fs::remove(folder / "filler");
+    EXPECT_TRUE(waitFor([] { return !recordedAddress().empty(); }, 3000)) << "not written again";
+    EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
+    EXPECT_TRUE(waitFor([&] { return launches == 1; }));
+}
+
+// From now on, this process gets no random bits from the system.
+bool refuseRandomBits() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getrandom, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where the system gives no random bits, the copy listens under no name at all rather than under one that
+// every user of the machine could know and take first.
+TEST(SoleInstance, WithoutRandomBitsTheCopyListensUnderNoKnownName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    testStoreFile();
+    EXPECT_EXIT(
+        {
+            if (!refuseRandomBits()) std::_Exit(2);
+            auto running = claim();
+            std::ifstream sockets("/proc/net/unix");
+            bool known = false;
+            for (std::string line; std::getline(sockets, line);)
+                known = known || line.ends_with(" @store-");
+            std::_Exit(running.outcome == Outcome::Running && recordedAddress().empty() && !known ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 // A Preferences folder the user cannot read: the start says so, and where.

@@ -89,13 +89,33 @@ TEST_F(SaveFailures, ACopyWhoseStoreWasTakenWritesItNoMore) {
     changeSomething();
     ASSERT_TRUE(saved());
     witnessTheFile();
-    h().platform().storeOwned = false;
+    h().platform().storeOwnership.state = StoreOwnership::State::TakenByAnother;
     changeSomething();
     changeSomething();
     EXPECT_FALSE(savedAgain()) << "written over the other copy's store";
     EXPECT_EQ(alerts(), std::vector<std::string>{Langues::LMSGPreferencesReprises()});
     h().wait(kTenMinutes);
     EXPECT_FALSE(savedAgain());
+    EXPECT_EQ(alerts().size(), 1u);
+}
+
+// The lock was deleted and cannot be made again (no descriptor left): nothing is written while it cannot, the
+// user is told why and where, once, and the save is made once the lock is back.
+TEST_F(SaveFailures, NothingIsWrittenWhileTheLockCannotBeMadeAgain) {
+    changeSomething();
+    ASSERT_TRUE(saved());
+    witnessTheFile();
+    const std::error_code noDescriptor(EMFILE, std::generic_category());
+    h().platform().storeOwnership = {StoreOwnership::State::LockUnavailable, noDescriptor, prefs.string()};
+    changeSomething();
+    h().wait(kLongestRetry * 3);
+    EXPECT_FALSE(savedAgain()) << "written without the lock";
+    EXPECT_EQ(alerts(), std::vector<std::string>{Langues::LMSGVerrouPerdu() + "\r\r" + noDescriptor.message() + " (" +
+                                                 prefs.string() + ")"});
+
+    h().platform().storeOwnership = {};
+    h().wait(kLongestRetry + 10);
+    EXPECT_TRUE(savedAgain()) << "not made again once the lock was back";
     EXPECT_EQ(alerts().size(), 1u);
 }
 

@@ -57,7 +57,7 @@ public:
     void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
-    bool ownsStore() override { return storeOwned; }
+    StoreOwnership ownStoreNow() override { return storeOwnership; }
 
     HeadlessWindowRecord& record(const Window& window) { return windows_[&window]; }
 
@@ -72,8 +72,8 @@ public:
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;
-    // False: another copy took the store.
-    bool storeOwned = true;
+    // What the store's lock says at each write.
+    StoreOwnership storeOwnership;
     // Runs while an alert is up, to see what is behind it.
     std::function<void(const std::string&)> whileAlertUp;
 

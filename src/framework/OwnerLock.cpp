@@ -136,7 +136,7 @@ OwnerLock::Taken OwnerLock::LockFile() {
             return Fail(lock ? SystemError() : refused);
         const bool usersLock = S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
         // The user's own lock that cannot be opened may be held by a copy: it is never removed.
-        if (usersLock && !lock) return Fail(refused);
+        if (usersLock && !lock) return Fail(refused, InPlace::UsersLock);
         if (!usersLock) {
             // Root run with the user's home: a copy of the user's that holds its lock there keeps the store.
             if (lock && ::geteuid() == 0 && S_ISREG(status.st_mode) &&

@@ -32,8 +32,9 @@ class OwnerLock {
         // `failure()` says why, `folder()` where, `inPlace()` what stands in its place, if anything.
         Unavailable,
     };
-    // What stands in the lock's place and could not be removed.
-    enum class InPlace { Nothing, OtherUsersFile, Link, Folder, SpecialFile };
+    // What stands in the lock's place and could not be removed, or the user's own lock that could not be
+    // opened.
+    enum class InPlace { Nothing, UsersLock, OtherUsersFile, Link, Folder, SpecialFile };
 
     // Does not take the lock yet.
     explicit OwnerLock(FolderItem file, const OwnerLockCalls& calls = OwnerLockCalls::System());

@@ -48,6 +48,18 @@ bool ofThisUser(qintptr socket) {
            peer.uid == geteuid();
 }
 
+// For the log, where a lock cannot be taken because of the item at its name.
+std::string itemAtTheLock(const OwnerLock& lock) {
+    switch (lock.inPlace()) {
+    case OwnerLock::InPlace::Nothing:
+        return {};
+    case OwnerLock::InPlace::UsersLock:
+        return " (" + lock.name() + ")";
+    default:
+        return " (what stands at " + lock.name() + " stays)";
+    }
+}
+
 enum class Answer { None, ComesForward, RunsElsewhere };
 
 // One step of asking the running copy; the request is made once and the connection kept while waiting. A
@@ -98,10 +110,7 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::functi
                         std::move(owner), QString::fromStdString(storeFile.Name()), std::move(onLaterLaunch))};
         if (taken == OwnerLock::Taken::Unavailable) {
             std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s%s\n", storeFile.path().c_str(),
-                         owner->folder().c_str(), owner->failure().message().c_str(),
-                         owner->inPlace() == OwnerLock::InPlace::Nothing
-                             ? ""
-                             : (" (what stands at " + owner->name() + " stays)").c_str());
+                         owner->folder().c_str(), owner->failure().message().c_str(), itemAtTheLock(*owner).c_str());
             return {.outcome = Outcome::CannotOwn,
                     .cannotOwnBecause = owner->failure(),
                     .cannotOwnWhere = owner->folder(),

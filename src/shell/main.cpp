@@ -14,6 +14,7 @@ namespace {
 std::string InPlace(OwnerLock::InPlace item) {
     switch (item) {
     case OwnerLock::InPlace::Nothing:
+    case OwnerLock::InPlace::UsersLock:
         break;
     case OwnerLock::InPlace::OtherUsersFile:
         return Langues::LMSGEnPlaceFichierAutre();
@@ -33,6 +34,7 @@ std::string CannotOwnBecause(const DesktopStart& start) {
                             : start.reason == OwnerLockError::KeepsChanging    ? Langues::LMSGVerrouInstable()
                                                                                : start.reason.message();
     if (start.inPlace == OwnerLock::InPlace::Nothing) return why;
+    if (start.inPlace == OwnerLock::InPlace::UsersLock) return why + " (" + start.lock + ")";
     return InPlace(start.inPlace) + " " + why + " (" + start.lock + ")";
 }
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(OwnerLockTest, WhatStandsInTheLocksPlaceByHowItsOpeningEnds) {
                chown(p.c_str(), 65534, 65534) == 0;
     };
     const Expected owned{Taken::Owned, 0, InPlace::Nothing, Left::UsersLock};
-    const auto told = [](int error) { return Expected{Taken::Unavailable, error, InPlace::Nothing, Left::TheSameItem}; };
+    const auto told = [](int error) { return Expected{Taken::Unavailable, error, InPlace::UsersLock, Left::TheSameItem}; };
     const Expected notFolder{Taken::Unavailable, ENOTEMPTY, InPlace::Folder, Left::TheSameItem};
     const Case cases[] = {
         {"nothing", [](const fs::path&) { return true; }, owned,

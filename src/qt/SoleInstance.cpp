@@ -9,7 +9,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <sys/random.h>
 #include <sys/socket.h>
@@ -156,7 +155,7 @@ SoleInstance::~SoleInstance() {
 void SoleInstance::listen() {
     const std::optional<QString> random = randomPart();
     const QString address = name_ + QLatin1Char('-') + random.value_or(QString());
-    const QString failure = !random                  ? QStringLiteral("no random name: ") + qt_error_string(errno)
+    const QString failure = !random                    ? QStringLiteral("the system gives no random bits")
                             : !server_.listen(address) ? server_.errorString()
                                                        : QString();
     // Tried again every second: told once for each cause.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -107,6 +108,11 @@ UnaskedAlerts::~UnaskedAlerts() {
 
 void UnaskedAlerts::show(const std::string& text) {
     std::erase_if(shown_, [](const QPointer<QMessageBox>& box) { return box.isNull(); });
+    const QString said = toQtText(text);
+    if (std::ranges::any_of(shown_, [&](const QPointer<QMessageBox>& box) {
+            return box->isVisible() && box->text() == said;
+        }))
+        return;
     auto* box = new QMessageBox;
     // First: a message box's modality sets its window flags anew.
     box->setWindowModality(Qt::NonModal);

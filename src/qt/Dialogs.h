@@ -15,8 +15,9 @@ void runAlert(const std::string& text);
 std::optional<Color> runColorPicker(Color initial);
 
 // The alerts that came unasked. Nothing waits for their answer: each shows above the palette and stays, the
-// program going on beside it, until the user clicks its button; several may be up. It leaves the keyboard,
-// and every key typed, where they are until the user presses on it. Those still up go with the program.
+// program going on beside it, until the user clicks its button; several may be up, one for each text: the
+// same text told again while its alert is up adds none. It leaves the keyboard, and every key typed, where
+// they are until the user presses on it. Those still up go with the program.
 class UnaskedAlerts {
   public:
     UnaskedAlerts() = default;

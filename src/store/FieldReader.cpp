@@ -1,9 +1,10 @@
 #include "store/FieldReader.h"
 
+// Appended in place: " " + std::to_string(...) makes gcc 12 warn of an overlap that cannot be (-Wrestrict).
 static std::string Describe(FieldName name) {
-    std::string record = name.record;
-    if (name.index > 0) record += " " + std::to_string(name.index);
-    return record + ", " + name.field;
+    std::string described = name.record;
+    if (name.index > 0) described.append(" ").append(std::to_string(name.index));
+    return described.append(", ").append(name.field);
 }
 
 void FieldReader::Fail(const std::string& reason, std::size_t fieldBytes) {

@@ -31,6 +31,17 @@ class UnaskedAlertInTheEditor : public TypingInTheEditor {
         XSync(display, False);
     }
 
+    // Whether the field holds every key typed so far, as its Select All and Copy put it on the clipboard:
+    // the keys before them have been read by then. `inTheField` is what it held last.
+    bool fieldHoldsWhatWasTyped(std::optional<std::string>& inTheField) const {
+        typeWithControl(XK_a);
+        typeWithControl(XK_c);
+        return x11test::waitUntil([&] {
+            inTheField = selectionText("CLIPBOARD");
+            return inTheField == typed;
+        });
+    }
+
     // A window of the program's besides the palette and the editor, on screen now.
     ::Window alertBeside(::Window editor) const {
         for (::Window window : shownWindowsOf(program))
@@ -67,14 +78,9 @@ TEST_F(UnaskedAlertInTheEditor, EveryKeyGoesOnIntoTheFieldAndTheAlertWaitsForACl
     for (char letter : std::string("still typing\nin the field "))
         typeLetter(letter);
 
-    typeWithControl(XK_a);
-    typeWithControl(XK_c);
     std::optional<std::string> inTheField;
-    EXPECT_TRUE(x11test::waitUntil([&] {
-        inTheField = selectionText("CLIPBOARD");
-        return inTheField == typed;
-    })) << "the field holds \""
-        << inTheField.value_or("") << "\", typed was \"" << typed << "\"";
+    EXPECT_TRUE(fieldHoldsWhatWasTyped(inTheField))
+        << "the field holds \"" << inTheField.value_or("") << "\", typed was \"" << typed << "\"";
     EXPECT_TRUE(desktop->viewable(alert)) << "a key typed into the field answered the alert";
     EXPECT_TRUE(desktop->focusIn(editor)) << "the alert took the keyboard";
 
@@ -108,6 +114,10 @@ TEST_F(UnaskedAlertInTheEditor, WhileItIsUpAQuitSignalEndsTheProgramWithEveryKey
     ASSERT_NE(typeUntilTheRefusalIsTold(editor), 0u) << "the refused save was not told";
     fs::remove(preferenceFile());
     typeLetter('x');
+    // The signal comes once the program has read the letter, which a busy machine may hold back.
+    std::optional<std::string> inTheField;
+    ASSERT_TRUE(fieldHoldsWhatWasTyped(inTheField))
+        << "the field holds \"" << inTheField.value_or("") << "\", typed was \"" << typed << "\"";
 
     kill(program, SIGTERM);
     const std::optional<int> status = waitForExit();

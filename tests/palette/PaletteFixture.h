@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,9 +17,11 @@ class PaletteTest : public ::testing::Test {
   protected:
     PaletteTest() {
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
-        prefs_ = std::filesystem::temp_directory_path() /
-                 ("qb-palette-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised test's name ends in "/" and its number: one folder, not two.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(test, '/', '-');
+        prefs_ =
+            std::filesystem::temp_directory_path() / ("qb-palette-" + std::to_string(getpid()) + "-" + test);
         std::filesystem::create_directories(prefs_);
         setenv("XDG_CONFIG_HOME", prefs_.c_str(), 1);
         const auto repository = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();

@@ -30,12 +30,32 @@ namespace {
 using Outcome = SoleInstance::Outcome;
 namespace fs = std::filesystem;
 
-// One store per test process; a death test's child runs the test again and must find its parent's.
+constexpr const char* storeVariable = "QB_TEST_SOLE_INSTANCE";
+
+// One store per test process, in a folder that holds whatever the tests put beside it and goes with the
+// process; a death test's child runs the test again and must find its parent's.
+class StoreFolder : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsSet(storeVariable)) return;
+        root_ = QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid())).toStdString();
+        fs::create_directories(root_);
+        qputenv(storeVariable, QByteArray::fromStdString((root_ / "preferences").string()));
+    }
+
+    void TearDown() override {
+        if (!root_.empty()) fs::remove_all(root_);
+    }
+
+  private:
+    fs::path root_;
+};
+
+[[maybe_unused]] ::testing::Environment* const storeFolder =
+    ::testing::AddGlobalTestEnvironment(new StoreFolder);
+
 FolderItem testStoreFile() {
-    const char* variable = "QB_TEST_SOLE_INSTANCE";
-    if (!qEnvironmentVariableIsSet(variable))
-        qputenv(variable, QDir::temp().filePath(QStringLiteral("qb-sole-%1").arg(getpid())).toLocal8Bit());
-    return FolderItem(fs::path(qEnvironmentVariable(variable).toStdString()) / "store");
+    return FolderItem(fs::path(qEnvironmentVariable(storeVariable).toStdString()) / "store");
 }
 
 fs::path lockFile() { return testStoreFile().path().parent_path() / ".store.lock"; }
@@ -108,7 +128,6 @@ TEST(SoleInstance, LaterLaunchesReachTheRunningCopyUntilItEnds) {
 
 TEST(SoleInstance, ALaunchAfterACrashRunsAndTakesTheCrashedCopysPlace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    testStoreFile();
     // Ends without a word, as a crash does: the lock file and what it says stay behind.
     EXPECT_EXIT(
         {

@@ -121,4 +121,22 @@ TEST_F(UnaskedAlertOnQt, NothingWaitsForItsAnswerAndKeysGoOnIntoTheFieldUntilACl
     EXPECT_TRUE(clickItsButton(first[0]));
 }
 
+// Help clicked again and again with nothing to open it: one alert for the cause while it is up, and once it
+// is answered the next click tells it again.
+TEST_F(UnaskedAlertOnQt, TheSameTextWhileItIsUpAddsNoAlert) {
+    shownSamplePalette();
+    typingInTheEditor();
+    const char* cannotOpen = "Le syst\xC3\xA8me n'a pas pu ouvrir :\r/usr/share/doc/aide.html";
+    for (int click = 0; click < 5; ++click)
+        MsgBox(cannotOpen, AlertCause::Unasked);
+    const std::vector<QPointer<QMessageBox>> shown = shownAlerts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(clickItsButton(shown[0]));
+
+    MsgBox(cannotOpen, AlertCause::Unasked);
+    const std::vector<QPointer<QMessageBox>> again = shownAlerts();
+    ASSERT_EQ(again.size(), 1u) << "the answered alert was not told again";
+    EXPECT_TRUE(clickItsButton(again[0]));
+}
+
 } // namespace

@@ -356,7 +356,6 @@ bool refuseRandomBits() {
 // every user of the machine could know and take first.
 TEST(SoleInstance, WithoutRandomBitsTheCopyListensUnderNoKnownName) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    testStoreFile();
     EXPECT_EXIT(
         {
             if (!refuseRandomBits()) std::_Exit(2);

@@ -1,3 +1,4 @@
+#include "ProcessorTime.h"
 #include "QtSession.h"
 #include "SampleWindows.h"
 #include "framework/Platform.h"
@@ -14,9 +15,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 
 namespace {
@@ -210,12 +209,6 @@ TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
     }
 }
 
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
 std::string hexDigits(std::size_t size, bool blanks) {
     std::string text(size, '0');
@@ -229,10 +222,6 @@ const std::string withBlanks = hexDigits(128 << 10, true);
 // of a run's length takes several times as long.
 double asQuickAs(double secondsWithBlanks) { return 2 * secondsWithBlanks + 0.3; }
 
-// The least of three tries: whatever else the machine does only ever adds to one.
-double leastOfThree(const std::function<double()>& measure) {
-    return std::min({measure(), measure(), measure()});
-}
 const std::string unbroken = hexDigits(128 << 10, false);
 
 class LongTexts : public NativeFields {

@@ -1,6 +1,7 @@
 #include "NativeField.h"
 
 #include "Delivery.h"
+#include "DocumentField.h"
 #include "FieldWrapping.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
@@ -12,10 +13,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
@@ -27,31 +26,6 @@ void wrapFor(QPlainTextEdit& edit, const QString& text) {
     const QTextOption::WrapMode mode = fieldWrapping(text);
     if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
 }
-
-// Copies and drags what the field holds: Qt's own would turn no-break spaces into blanks.
-class DocumentField final : public QPlainTextEdit {
-  public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-  protected:
-    QMimeData* createMimeDataFromSelection() const override {
-        auto* data = new QMimeData;
-        data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-        return data;
-    }
-    // A pasted or dropped text that needs it wraps anywhere before it is laid out; the text it replaces
-    // goes first, so as not to be laid out again. One edit all the same, for Undo and the model.
-    void insertFromMimeData(const QMimeData* source) override {
-        QTextCursor edit = textCursor();
-        edit.beginEditBlock();
-        if (fieldWrapping(source->text()) == QTextOption::WrapAnywhere) {
-            edit.removeSelectedText();
-            setWordWrapMode(QTextOption::WrapAnywhere);
-        }
-        QPlainTextEdit::insertFromMimeData(source);
-        edit.endEditBlock();
-    }
-};
 } // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {

@@ -2,7 +2,6 @@
 
 #include "Delivery.h"
 #include "DocumentField.h"
-#include "FieldWrapping.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
 #include "Styling.h"
@@ -18,15 +17,6 @@
 #include <QTextDocument>
 
 #include <limits>
-
-namespace {
-// Wraps as the field's text needs once the user's edit is in. Qt lays the text out again at once, so
-// wrapping at word boundaries comes back only when no long run is left in it.
-void wrapFor(QPlainTextEdit& edit, const QString& text) {
-    const QTextOption::WrapMode mode = fieldWrapping(text);
-    if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
-}
-} // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
     if (area.Multiline) {
@@ -59,16 +49,10 @@ void NativeField::showText(const std::string& text) {
     held_ = text;
     const QString shown = fieldText(text, kind());
     showing_ = true;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
-        // Qt lays the field's text out again as soon as the wrapping changes: not the old text.
-        if (const QTextOption::WrapMode mode = fieldWrapping(shown); edit->wordWrapMode() != mode) {
-            edit->clear();
-            edit->setWordWrapMode(mode);
-        }
-        edit->setPlainText(shown);
-    } else {
+    if (kind() == FieldKind::Document)
+        static_cast<DocumentField*>(field_.data())->showText(shown);
+    else
         static_cast<QLineEdit*>(field_.data())->setText(shown);
-    }
     showing_ = false;
 }
 
@@ -131,9 +115,7 @@ void NativeField::focus() {
 void NativeField::edited() {
     if (showing_ || !area_) return;
     TextArea* area = area_;
-    const QString now = heldByField();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) wrapFor(*edit, now);
-    held_ = editedText(held_, kind(), now);
+    held_ = editedText(held_, kind(), heldByField());
     const std::string text = held_;
     deliver([&] { area->Text = text; });
 }

@@ -1,7 +1,7 @@
 #include "NativeField.h"
 
 #include "Delivery.h"
-#include "FieldWrapping.h"
+#include "DocumentField.h"
 #include "KeyText.h"
 #include "LineBreaks.h"
 #include "Styling.h"
@@ -12,47 +12,11 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <limits>
-
-namespace {
-// Wraps as the field's text needs once the user's edit is in. Qt lays the text out again at once, so
-// wrapping at word boundaries comes back only when no long run is left in it.
-void wrapFor(QPlainTextEdit& edit, const QString& text) {
-    const QTextOption::WrapMode mode = fieldWrapping(text);
-    if (edit.wordWrapMode() != mode) edit.setWordWrapMode(mode);
-}
-
-// Copies and drags what the field holds: Qt's own would turn no-break spaces into blanks.
-class DocumentField final : public QPlainTextEdit {
-  public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-  protected:
-    QMimeData* createMimeDataFromSelection() const override {
-        auto* data = new QMimeData;
-        data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-        return data;
-    }
-    // A pasted or dropped text that needs it wraps anywhere before it is laid out; the text it replaces
-    // goes first, so as not to be laid out again. One edit all the same, for Undo and the model.
-    void insertFromMimeData(const QMimeData* source) override {
-        QTextCursor edit = textCursor();
-        edit.beginEditBlock();
-        if (fieldWrapping(source->text()) == QTextOption::WrapAnywhere) {
-            edit.removeSelectedText();
-            setWordWrapMode(QTextOption::WrapAnywhere);
-        }
-        QPlainTextEdit::insertFromMimeData(source);
-        edit.endEditBlock();
-    }
-};
-} // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
     if (area.Multiline) {
@@ -85,16 +49,10 @@ void NativeField::showText(const std::string& text) {
     held_ = text;
     const QString shown = fieldText(text, kind());
     showing_ = true;
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
-        // Qt lays the field's text out again as soon as the wrapping changes: not the old text.
-        if (const QTextOption::WrapMode mode = fieldWrapping(shown); edit->wordWrapMode() != mode) {
-            edit->clear();
-            edit->setWordWrapMode(mode);
-        }
-        edit->setPlainText(shown);
-    } else {
+    if (kind() == FieldKind::Document)
+        static_cast<DocumentField*>(field_.data())->showText(shown);
+    else
         static_cast<QLineEdit*>(field_.data())->setText(shown);
-    }
     showing_ = false;
 }
 
@@ -157,9 +115,7 @@ void NativeField::focus() {
 void NativeField::edited() {
     if (showing_ || !area_) return;
     TextArea* area = area_;
-    const QString now = heldByField();
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) wrapFor(*edit, now);
-    held_ = editedText(held_, kind(), now);
+    held_ = editedText(held_, kind(), heldByField());
     const std::string text = held_;
     deliver([&] { area->Text = text; });
 }

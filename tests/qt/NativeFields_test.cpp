@@ -1,3 +1,4 @@
+#include "ProcessorTime.h"
 #include "QtSession.h"
 #include "SampleWindows.h"
 #include "framework/Platform.h"
@@ -12,12 +13,13 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -210,12 +212,6 @@ TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
     }
 }
 
-double processorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 // A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
 std::string hexDigits(std::size_t size, bool blanks) {
     std::string text(size, '0');
@@ -224,15 +220,95 @@ std::string hexDigits(std::size_t size, bool blanks) {
     return text;
 }
 
+// A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
+// break a line is longer than any line, at word boundaries otherwise.
+TEST_F(NativeFields, TheTextFieldWrapsAsEachEditLeavesItsText) {
+    SampleEditor& editor = shownEditor();
+    editor.text->SetFocus();
+    QPlainTextEdit* field = textField(editor);
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(field, key, modifiers);
+    };
+    const auto paste = [](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        platform().standardEditAction("EditPaste");
+    };
+    constexpr auto words = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    constexpr auto anywhere = QTextOption::WrapAnywhere;
+    constexpr auto control = Qt::ControlModifier;
+    struct Edit {
+        const char* what;
+        std::function<void()> act;
+        QTextOption::WrapMode wrapping;
+    };
+    std::string prose;
+    for (int i = 0; i < 30; ++i)
+        prose += "Une phrase ordinaire, avec des blancs. ";
+    const std::string hash = hexDigits(1200, false);
+    const std::string letters(600, 'x');
+    const std::tuple<const char*, std::string, std::vector<Edit>> cases[] = {
+        {"prose, then a hash pasted after it",
+         prose,
+         {{"pasted",
+           [&] {
+               press(Qt::Key_End, control);
+               paste(hash);
+           },
+           anywhere},
+          {"undone", [&] { press(Qt::Key_Z, control); }, words},
+          {"redone", [&] { press(Qt::Key_Z, control | Qt::ShiftModifier); }, anywhere},
+          {"cut",
+           [&] {
+               press(Qt::Key_End, control);
+               press(Qt::Key_Left, control | Qt::ShiftModifier);
+               platform().standardEditAction("EditCut");
+           },
+           words},
+          {"cut undone", [&] { press(Qt::Key_Z, control); }, anywhere}}},
+        {"two runs of letters",
+         letters + " " + letters,
+         {{"the blank between them deleted",
+           [&] {
+               press(Qt::Key_End, control);
+               press(Qt::Key_Left, Qt::NoModifier, 600);
+               press(Qt::Key_Backspace);
+           },
+           anywhere},
+          {"a blank typed there", [&] { QTest::keyClicks(field, " "); }, words}}},
+        {"a run as long as the longest wrapped at its breaks",
+         hexDigits(1000, false),
+         {{"a digit typed at its end",
+           [&] {
+               press(Qt::Key_End, control);
+               QTest::keyClicks(field, "f");
+           },
+           anywhere},
+          {"the digit deleted", [&] { press(Qt::Key_Backspace); }, words}}},
+        {"prose and a hash",
+         prose + hash,
+         {{"all of it replaced by a letter",
+           [&] {
+               platform().standardEditAction("EditSelectAll");
+               QTest::keyClicks(field, "a");
+           },
+           words}}},
+    };
+    for (const auto& [shown, text, edits] : cases) {
+        editor.text->Text = text;
+        for (const Edit& edit : edits) {
+            edit.act();
+            EXPECT_EQ(field->wordWrapMode(), edit.wrapping) << shown << ": " << edit.what;
+        }
+    }
+}
+
 const std::string withBlanks = hexDigits(128 << 10, true);
 // As quick as the same size with blanks, with room for a busy machine: a layout that grows with the square
 // of a run's length takes several times as long.
 double asQuickAs(double secondsWithBlanks) { return 2 * secondsWithBlanks + 0.3; }
 
-// The least of three tries: whatever else the machine does only ever adds to one.
-double leastOfThree(const std::function<double()>& measure) {
-    return std::min({measure(), measure(), measure()});
-}
 const std::string unbroken = hexDigits(128 << 10, false);
 
 class LongTexts : public NativeFields {
@@ -277,6 +353,29 @@ TEST_F(LongTexts, ATextWithoutBlanksShowsAsQuicklyAsOneWithBlanks) {
         EXPECT_GT(field->document()->firstBlock().layout()->lineCount(), 100)
             << "the text wraps within the field";
     }
+}
+
+// Undo brings a deleted text back whole, as a paste does, here after a few words.
+TEST_F(LongTexts, ATextWithoutBlanksComesBackByUndoAsQuicklyAsOneWithBlanks) {
+    editor.text->SetFocus();
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    const std::string words = "Le texte : ";
+    const auto undo = [&](const std::string&) { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); };
+    const auto secondsToBringBack = [&](const std::string& text) {
+        setByTheProgram(words);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        platform().standardEditAction("EditPaste");
+        QTextCursor pasted = field->textCursor();
+        pasted.setPosition(static_cast<int>(words.size()), QTextCursor::KeepAnchor);
+        field->setTextCursor(pasted);
+        platform().standardEditAction("EditClear");
+        field->viewport()->repaint();
+        return secondsToShow(undo, words + text);
+    };
+    const double blanks = leastOfThree([&] { return secondsToBringBack(withBlanks); });
+    EXPECT_LT(leastOfThree([&] { return secondsToBringBack(unbroken); }), asQuickAs(blanks))
+        << "with blanks: " << blanks << " s";
 }
 
 // The editor going from one plate to the next.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "qt/FieldText.h"
-#include "qt/FieldWrapping.h"
 #include "qt/KeyText.h"
 #include "qt/LineBreaks.h"
 #include "qt/MenuBridge.h"
@@ -92,27 +91,6 @@ TEST(FieldText, FieldsShowLineBreaksTheirOwnWay) {
     const QString paragraph(QChar(QChar::ParagraphSeparator));
     EXPECT_EQ(fieldText("a\r\nb\rc\nd", FieldKind::Document),
               "a" + paragraph + "b" + paragraph + "c" + paragraph + "d");
-}
-
-TEST(FieldWrapping, TextsWrapWhereLinesMayBreakUnlessARunIsLongerThanAnyLine) {
-    const QString prose =
-        QStringLiteral("Une phrase ordinaire, avec des blancs et des tirets bien-aim\u00e9s. ").repeated(500);
-    const QString hash = QStringLiteral("0123456789abcdef").repeated(200);
-    const QString paragraph(QChar(QChar::ParagraphSeparator));
-    const std::tuple<const char*, QString, QTextOption::WrapMode> cases[] = {
-        {"prose", prose, QTextOption::WrapAtWordBoundaryOrAnywhere},
-        {"a URL that may break after its slashes",
-         "https://example.org/" + QStringLiteral("section/").repeated(400),
-         QTextOption::WrapAtWordBoundaryOrAnywhere},
-        {"short lines without blanks", (hash.left(900) + paragraph).repeated(50),
-         QTextOption::WrapAtWordBoundaryOrAnywhere},
-        {"a hash", hash, QTextOption::WrapAnywhere},
-        {"prose, then a hash", prose + paragraph + hash, QTextOption::WrapAnywhere},
-        {"a hash between no-break spaces", hash.left(600) + QChar(0xA0) + hash.left(600),
-         QTextOption::WrapAnywhere},
-    };
-    for (const auto& [what, text, mode] : cases)
-        EXPECT_EQ(fieldWrapping(text), mode) << what;
 }
 
 struct KeyCase {

@@ -1,0 +1,56 @@
+#include "DocumentField.h"
+
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+
+DocumentField::DocumentField(QWidget* parent) : QPlainTextEdit(parent) {
+    // The document tells of a change before it has its layout lay the change out.
+    connect(document(), &QTextDocument::contentsChange, this, &DocumentField::follow);
+}
+
+// setPlainText lays the new text out as it puts it in, before the document tells of the change: the field
+// wraps for it beforehand. The old text goes first, so as not to be laid out again in that wrapping.
+void DocumentField::showText(const QString& text) {
+    if (const QTextOption::WrapMode mode = FieldWrapping(text).mode(); wordWrapMode() != mode) {
+        clear();
+        setWordWrapMode(mode);
+    }
+    setPlainText(text);
+}
+
+QMimeData* DocumentField::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+    return data;
+}
+
+// Qt lays a pasted or dropped text out to show the cursor after it, before the document tells of the
+// change: one that needs it wraps anywhere beforehand. The text it replaces goes first, so as not to be laid
+// out again. One edit all the same, for Undo and the model.
+void DocumentField::insertFromMimeData(const QMimeData* source) {
+    QTextCursor edit = textCursor();
+    edit.beginEditBlock();
+    if (FieldWrapping(source->text()).mode() == QTextOption::WrapAnywhere) {
+        edit.removeSelectedText();
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+    edit.endEditBlock();
+}
+
+// An empty field keeps its wrapping for the text that comes: the program's text and a paste pick it before
+// Qt lays them out, and setPlainText empties the field first.
+void DocumentField::follow(int position, int removed, int added) {
+    wrapping_.change(position, removed, added, document()->characterCount() - 1,
+                     [this](qsizetype from, qsizetype to) { return between(from, to); });
+    if (!document()->isEmpty() && wordWrapMode() != wrapping_.mode()) setWordWrapMode(wrapping_.mode());
+}
+
+// As the document holds it, paragraph separators included.
+QString DocumentField::between(qsizetype from, qsizetype to) const {
+    QTextCursor span(document());
+    span.setPosition(static_cast<int>(from));
+    span.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+    return span.selectedText();
+}

@@ -95,9 +95,10 @@ OwnerLock::Taken OwnerLock::Take() {
 
 OwnerLock::Taken OwnerLock::KeepHeld() {
     if (!held_) return Taken::Unavailable;
-    const Taken kept = Names(OpenFolder(folder_), name_, held_) ? Taken::Owned : LockFile();
-    if (kept == Taken::Owned && !recorded_) Record(record_);
-    return kept;
+    // A lock made again gets the words as it is made.
+    if (!Names(OpenFolder(folder_), name_, held_)) return LockFile();
+    if (!recorded_) Record(record_);
+    return Taken::Owned;
 }
 
 bool OwnerLock::Record(const std::string& words) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Descriptor.h"
 #include "framework/FolderItem.h"
+#include "framework/LockFailure.h"
 
 #include <filesystem>
 #include <string>
@@ -29,12 +30,10 @@ class OwnerLock {
         // Another process of this user holds the lock.
         HeldElsewhere,
         // The lock cannot be made or taken: no one can tell whether another process writes the file.
-        // `failure()` says why, `folder()` where, `inPlace()` what stands in its place, if anything.
+        // `unavailable()` says why, where and what stands in its place, if anything.
         Unavailable,
     };
-    // What stands in the lock's place and could not be removed, or the user's own lock that could not be
-    // opened.
-    enum class InPlace { Nothing, UsersLock, OtherUsersFile, Link, Folder, SpecialFile };
+    using InPlace = LockFailure::InPlace;
 
     // Does not take the lock yet.
     explicit OwnerLock(FolderItem file, const OwnerLockCalls& calls = OwnerLockCalls::System());
@@ -58,9 +57,7 @@ class OwnerLock {
 
     const std::error_code& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
-    // The lock's name in its folder, once a Take has looked for it.
-    const std::string& name() const { return name_; }
-    InPlace inPlace() const { return inPlace_; }
+    LockFailure unavailable() const { return {failure_, folder_, name_, inPlace_}; }
 
   private:
     // Locks the lock file, made when missing, and holds it once it is still there.

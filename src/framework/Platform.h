@@ -2,13 +2,13 @@
 #include "Color.h"
 #include "Cursor.h"
 #include "Geometry.h"
+#include "LockFailure.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -58,12 +58,11 @@ struct StoreOwnership {
         // Another copy took the store while this one's lock was deleted: this one writes it no more.
         TakenByAnother,
         // The lock was deleted and cannot be made again for now: nothing makes sure that this process alone
-        // would write the store. Why (`cause`) and where (`folder`).
+        // would write the store. `unavailable` says why.
         LockUnavailable,
     };
     State state = State::Owned;
-    std::error_code cause{};
-    std::string folder{};
+    LockFailure unavailable{};
 };
 using OpeningFailed = std::function<void(OpeningFailure)>;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/FolderItem.h"
-#include "framework/OwnerLock.h"
+#include "framework/LockFailure.h"
 #include "framework/Picture.h"
 #include "framework/Platform.h"
 
@@ -29,15 +29,11 @@ struct DesktopStart {
         // A copy holds the store but neither answered nor went (it hangs): the same.
         StoreOwnerDoesNotAnswer,
         // The store cannot be locked, so nothing makes sure that this process alone would write it: tell the
-        // user why (`reason`), where (`folder`) and what stands in the lock's place (`inPlace`, at `lock`),
-        // and end, touching nothing.
+        // user why (`cannotOwn`), and end, touching nothing.
         StoreCannotBeOwned,
     };
     Outcome outcome;
-    std::error_code reason{};
-    std::string folder{};
-    OwnerLock::InPlace inPlace = OwnerLock::InPlace::Nothing;
-    std::string lock{};
+    LockFailure cannotOwn{};
 };
 
 // What a program the user starts from the desktop adds to the platform that `makeQtPlatform` made:

@@ -219,11 +219,7 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
     case SoleInstance::Outcome::OwnerSilent:
         return {.outcome = DesktopStart::Outcome::StoreOwnerDoesNotAnswer};
     case SoleInstance::Outcome::CannotOwn:
-        return {.outcome = DesktopStart::Outcome::StoreCannotBeOwned,
-                .reason = claim.cannotOwnBecause,
-                .folder = claim.cannotOwnWhere.string(),
-                .inPlace = claim.inPlace,
-                .lock = claim.lockName};
+        return {.outcome = DesktopStart::Outcome::StoreCannotBeOwned, .cannotOwn = claim.cannotOwn};
     case SoleInstance::Outcome::Running:
         break;
     }
@@ -246,6 +242,5 @@ StoreOwnership QtPlatform::ownStoreNow() {
     case OwnerLock::Taken::Unavailable:
         break;
     }
-    return {StoreOwnership::State::LockUnavailable, soleInstance_->lock().failure(),
-            soleInstance_->lock().folder().string()};
+    return {StoreOwnership::State::LockUnavailable, soleInstance_->lock().unavailable()};
 }

@@ -48,14 +48,14 @@ bool ofThisUser(qintptr socket) {
 }
 
 // For the log, where a lock cannot be taken because of the item at its name.
-std::string itemAtTheLock(const OwnerLock& lock) {
-    switch (lock.inPlace()) {
-    case OwnerLock::InPlace::Nothing:
+std::string itemAtTheLock(const LockFailure& failure) {
+    switch (failure.inPlace) {
+    case LockFailure::InPlace::Nothing:
         return {};
-    case OwnerLock::InPlace::UsersLock:
-        return " (" + lock.name() + ")";
+    case LockFailure::InPlace::UsersLock:
+        return " (" + failure.lock + ")";
     default:
-        return " (what stands at " + lock.name() + " stays)";
+        return " (what stands at " + failure.lock + " stays)";
     }
 }
 
@@ -108,13 +108,10 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::functi
                     .instance = std::make_unique<SoleInstance>(
                         std::move(owner), QString::fromStdString(storeFile.Name()), std::move(onLaterLaunch))};
         if (taken == OwnerLock::Taken::Unavailable) {
+            const LockFailure failure = owner->unavailable();
             std::fprintf(stderr, "%s: its lock cannot be taken in %s: %s%s\n", storeFile.path().c_str(),
-                         owner->folder().c_str(), owner->failure().message().c_str(), itemAtTheLock(*owner).c_str());
-            return {.outcome = Outcome::CannotOwn,
-                    .cannotOwnBecause = owner->failure(),
-                    .cannotOwnWhere = owner->folder(),
-                    .inPlace = owner->inPlace(),
-                    .lockName = owner->name()};
+                         failure.folder.c_str(), failure.cause.message().c_str(), itemAtTheLock(failure).c_str());
+            return {.outcome = Outcome::CannotOwn, .cannotOwn = failure};
         }
         // Held: the owner has left where it listens, unless it has only just started.
         const QString address = QString::fromStdString(owner->Recorded());

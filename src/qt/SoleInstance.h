@@ -39,11 +39,8 @@ class SoleInstance {
     struct Claim {
         Outcome outcome;
         std::unique_ptr<SoleInstance> instance{}; // only when Running
-        // Only when CannotOwn: why, the folder where the lock would be, and what stands in its place there.
-        std::error_code cannotOwnBecause{};
-        std::filesystem::path cannotOwnWhere{};
-        OwnerLock::InPlace inPlace = OwnerLock::InPlace::Nothing;
-        std::string lockName{};
+        // Only when CannotOwn: why.
+        LockFailure cannotOwn{};
     };
 
     // Owns the store, calling `onLaterLaunch` for every later start on this display; or hands over to the copy

@@ -60,9 +60,7 @@ std::string LMSGOuvertureImpossible();
 // A copy holds the store: it answered from another display, or it does not answer.
 std::string LMSGDejaOuvert();
 std::string LMSGDejaOuvertMuet();
-// The store cannot be locked: followed by the folder of the lock and why, in the system's words,
-// LMSGDossierIllisible or LMSGVerrouInstable; where something stands in the lock's place and cannot be
-// removed, the words for it come first.
+// The store cannot be locked: followed by the folder of the lock and why (LockFailureWords).
 std::string LMSGSeulIncertain();
 std::string LMSGDossierIllisible();
 std::string LMSGVerrouInstable();

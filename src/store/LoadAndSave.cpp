@@ -5,6 +5,7 @@
 #include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
+#include "shell/LockFailureWords.h"
 #include "shell/ScriptBridges.h"
 #include "store/FirstStartContents.h"
 #include "store/OpeningQuestions.h"
@@ -60,9 +61,10 @@ std::optional<std::string> Save(FPR& palette) {
         return Langues::LMSGPreferencesReprises();
     }
     if (owned.state == StoreOwnership::State::LockUnavailable) {
-        std::cerr << "Quillobanks: not saved, its lock cannot be made again in " << owned.folder << ": "
-                  << owned.cause.message() << '\n';
-        return Langues::LMSGVerrouPerdu() + "\r\r" + owned.cause.message() + " (" + owned.folder + ")";
+        const LockFailure& lock = owned.unavailable;
+        std::cerr << "Quillobanks: not saved, its lock cannot be made again in " << lock.folder.string() << ": "
+                  << lock.cause.message() << '\n';
+        return Langues::LMSGVerrouPerdu() + "\r\r" + LockFailureWords(lock) + " (" + lock.folder.string() + ")";
     }
     const PreferenceSave save =
         SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu);

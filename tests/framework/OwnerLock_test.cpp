@@ -99,7 +99,7 @@ class OwnerLockTest : public ::testing::Test {
             OwnerLock lock(storeFile(), calls);
             const OwnerLock::Taken taken = lock.Take();
             const Outcome outcome{taken, lock.failure().value(), lock.failure().category() == std::generic_category(),
-                                  lock.inPlace(), true};
+                                  lock.unavailable().inPlace, true};
             _exit(write(answer[1], &outcome, sizeof outcome) == sizeof outcome ? 0 : 1);
         }
         close(answer[1]);
@@ -591,7 +591,7 @@ TEST_F(OwnerLockTest, ALockPlaceTakenInASharedFolderIsToldWithTheReason) {
     OwnerLock lock(storeFile());
     EXPECT_EQ(lock.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(lock.failure(), std::errc::operation_not_permitted);
-    EXPECT_EQ(lock.inPlace(), OwnerLock::InPlace::OtherUsersFile);
+    EXPECT_EQ(lock.unavailable().inPlace, OwnerLock::InPlace::OtherUsersFile);
     EXPECT_EQ(lock.folder(), root / "config");
 }
 

@@ -335,7 +335,7 @@ TEST(SoleInstance, ACopyStartedOnAFullDiskIsFoundOnceThereIsRoom) {
     ASSERT_EQ(recordedAddress(), "") << "the disk had room";
 
     fs::remove(folder / "filler");
-    EXPECT_TRUE(waitFor([] { return !recordedAddress().empty(); }, 3000)) << "not written again";
+    EXPECT_TRUE(waitFor([] { return !recordedAddress().empty(); })) << "not written again";
     EXPECT_EQ(laterLaunch(), Outcome::HandedOver);
     EXPECT_TRUE(waitFor([&] { return launches == 1; }));
 }
@@ -383,8 +383,8 @@ TEST(SoleInstance, ALaunchThatCannotLockTheStoreSaysWhyAndWhere) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(launch->outcome, Outcome::CannotOwn);
     EXPECT_EQ(launch->instance, nullptr);
-    EXPECT_EQ(launch->cannotOwnBecause, OwnerLockError::FolderCannotBeRead);
-    EXPECT_EQ(launch->cannotOwnWhere, folder);
+    EXPECT_EQ(launch->cannotOwn.cause, OwnerLockError::FolderCannotBeRead);
+    EXPECT_EQ(launch->cannotOwn.folder, folder);
 }
 
 // Another user's process at the address the owner left, however it came there, is not listened to: the start

@@ -106,7 +106,7 @@ TEST_F(SaveFailures, NothingIsWrittenWhileTheLockCannotBeMadeAgain) {
     ASSERT_TRUE(saved());
     witnessTheFile();
     const std::error_code noDescriptor(EMFILE, std::generic_category());
-    h().platform().storeOwnership = {StoreOwnership::State::LockUnavailable, noDescriptor, prefs.string()};
+    h().platform().storeOwnership = {StoreOwnership::State::LockUnavailable, {noDescriptor, prefs}};
     changeSomething();
     h().wait(kLongestRetry * 3);
     EXPECT_FALSE(savedAgain()) << "written without the lock";

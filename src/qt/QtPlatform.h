@@ -28,6 +28,8 @@ struct DesktopStart {
         StoreOwnedOnAnotherDisplay,
         // A copy holds the store but neither answered nor went (it hangs): the same.
         StoreOwnerDoesNotAnswer,
+        // A copy holds the store but could not leave where it listens (a full disk): the same.
+        StoreOwnerOutOfReach,
         // The store cannot be locked, so nothing makes sure that this process alone would write it: tell the
         // user why (`cannotOwn`), and end, touching nothing.
         StoreCannotBeOwned,

@@ -218,6 +218,8 @@ DesktopStart QtPlatform::settleOnDesktop(const std::string& name, const std::sha
         return {.outcome = DesktopStart::Outcome::StoreOwnedOnAnotherDisplay};
     case SoleInstance::Outcome::OwnerSilent:
         return {.outcome = DesktopStart::Outcome::StoreOwnerDoesNotAnswer};
+    case SoleInstance::Outcome::OwnerOutOfReach:
+        return {.outcome = DesktopStart::Outcome::StoreOwnerOutOfReach};
     case SoleInstance::Outcome::CannotOwn:
         return {.outcome = DesktopStart::Outcome::StoreCannotBeOwned, .cannotOwn = claim.cannotOwn};
     case SoleInstance::Outcome::Running:

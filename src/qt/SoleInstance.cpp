@@ -125,6 +125,11 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::functi
             break;
         }
         if (waited.elapsed() >= kOwnerAnswersOrGoesWithinMs) {
+            if (address.isEmpty()) {
+                std::fprintf(stderr, "%s: the copy that holds it left no address to reach it at\n",
+                             storeFile.path().c_str());
+                return {.outcome = Outcome::OwnerOutOfReach};
+            }
             std::fprintf(stderr, "%s: the copy that holds it does not answer\n", storeFile.path().c_str());
             return {.outcome = Outcome::OwnerSilent};
         }

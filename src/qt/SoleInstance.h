@@ -35,6 +35,8 @@ class SoleInstance {
         OwnedOnAnotherDisplay,
         // A copy holds the store but neither answered nor went (it hangs).
         OwnerSilent,
+        // A copy holds the store but never left where it listens (a full disk): it cannot be reached.
+        OwnerOutOfReach,
     };
     struct Claim {
         Outcome outcome;

@@ -214,6 +214,13 @@ std::string LMSGDejaOuvertMuet() {
                               "se ferme sans rien y modifier.",
                               "");
 }
+std::string LMSGDejaOuvertInjoignable() {
+    return GetLocalizedString("Langues.LMSGDejaOuvertInjoignable",
+                              "Quillobanks est déjà ouvert avec ces préférences, mais n'a pas pu indiquer où le "
+                              "joindre (son disque est peut-être plein). Cette copie se ferme sans rien y "
+                              "modifier.",
+                              "");
+}
 std::string LMSGSeulIncertain() {
     return GetLocalizedString("Langues.LMSGSeulIncertain",
                               "Quillobanks ne peut pas s'assurer d'être seul à utiliser ces préférences : son "

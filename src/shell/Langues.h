@@ -57,9 +57,10 @@ std::string LMSGElementIllisibleEnPlace();
 std::string LMSGTexteCoupe();
 std::string LMSGPlusDePlace();
 std::string LMSGOuvertureImpossible();
-// A copy holds the store: it answered from another display, or it does not answer.
+// A copy holds the store: it answered from another display, it does not answer, or it left no address.
 std::string LMSGDejaOuvert();
 std::string LMSGDejaOuvertMuet();
+std::string LMSGDejaOuvertInjoignable();
 // The store cannot be locked: followed by the folder of the lock and why (LockFailureWords).
 std::string LMSGSeulIncertain();
 std::string LMSGDossierIllisible();

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     case DesktopStart::Outcome::StoreOwnerDoesNotAnswer:
         MsgBox(Langues::LMSGDejaOuvertMuet());
         return 1;
+    case DesktopStart::Outcome::StoreOwnerOutOfReach:
+        MsgBox(Langues::LMSGDejaOuvertInjoignable());
+        return 1;
     case DesktopStart::Outcome::StoreCannotBeOwned:
         MsgBox(Langues::LMSGSeulIncertain() + "\r\r" + start.cannotOwn.folder.string() + "\r" +
                LockFailureWords(start.cannotOwn));

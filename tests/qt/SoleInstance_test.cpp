@@ -169,6 +169,16 @@ TEST(SoleInstance, ALaunchGivesUpOnACopyThatNeitherAnswersNorGoes) {
     EXPECT_LT(waited.elapsed(), 10000) << "a few seconds, no more";
 }
 
+// A copy that could never leave where it listens (a full disk) is not said to be silent: the start says that
+// it cannot be reached.
+TEST(SoleInstance, ALaunchSaysThatACopyThatLeftNoAddressCannotBeReached) {
+    OwnerLock owner(testStoreFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    const auto launch = claim();
+    EXPECT_EQ(launch.outcome, Outcome::OwnerOutOfReach);
+    EXPECT_EQ(launch.instance, nullptr);
+}
+
 // The owner runs on another display of the same user, and answers there: the start is told so, and the owner
 // does not come forward on a display where the user is not.
 TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldSo) {

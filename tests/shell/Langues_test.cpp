@@ -78,6 +78,7 @@ const Constant constants[] = {
     {"LMSGOuvertureImpossible", Langues::LMSGOuvertureImpossible},
     {"LMSGDejaOuvert", Langues::LMSGDejaOuvert},
     {"LMSGDejaOuvertMuet", Langues::LMSGDejaOuvertMuet},
+    {"LMSGDejaOuvertInjoignable", Langues::LMSGDejaOuvertInjoignable},
     {"LMSGSeulIncertain", Langues::LMSGSeulIncertain},
     {"LMSGDossierIllisible", Langues::LMSGDossierIllisible},
     {"LMSGVerrouInstable", Langues::LMSGVerrouInstable},

@@ -7,7 +7,7 @@ packages=(
   libpng-dev
   qt6-base-dev qt6-translations-l10n libx11-dev libx11-xcb-dev libxtst-dev libxi-dev
   xdg-utils
-  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xterm xfce4-terminal kitty zenity
+  xvfb xauth openbox x11-utils fonts-dejavu-core imagemagick desktop-file-utils xclip xterm xfce4-terminal kitty zenity
 )
 missing=()
 for p in "${packages[@]}"; do

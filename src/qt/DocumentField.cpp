@@ -29,13 +29,17 @@ QMimeData* DocumentField::createMimeDataFromSelection() const {
 // change: one that needs it wraps anywhere beforehand. The text it replaces goes first, so as not to be laid
 // out again. One edit all the same, for Undo and the model.
 void DocumentField::insertFromMimeData(const QMimeData* source) {
+    // Read once and kept: reading another application's clipboard runs X events, among them that application's
+    // going, with which Qt deletes `source`.
+    QMimeData text;
+    text.setText(source->text());
     QTextCursor edit = textCursor();
     edit.beginEditBlock();
-    if (FieldWrapping(source->text()).mode() == QTextOption::WrapAnywhere) {
+    if (FieldWrapping(text.text()).mode() == QTextOption::WrapAnywhere) {
         edit.removeSelectedText();
         setWordWrapMode(QTextOption::WrapAnywhere);
     }
-    QPlainTextEdit::insertFromMimeData(source);
+    QPlainTextEdit::insertFromMimeData(&text);
     edit.endEditBlock();
 }
 

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -222,6 +223,35 @@ std::string hexDigits(std::size_t size, bool blanks) {
 
 // A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
 // break a line is longer than any line, at word boundaries otherwise.
+// The application that copied a text may go as soon as it has handed it over, as a clipboard tool that
+// serves a few requests does: the paste keeps what it was given, and the field takes keys on.
+TEST_F(NativeFields, APasteFromAnApplicationThatGoesOnceAskedKeepsWhatItGot) {
+    SampleEditor& editor = shownEditor();
+    editor.text->SetFocus();
+    QPlainTextEdit* field = textField(editor);
+    ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+    for (const QString& copied : {QStringLiteral("a few words"), QString(5000, QLatin1Char('A'))}) {
+        for (const char* requests : {"1", "2", "3"}) {
+            SCOPED_TRACE(std::to_string(copied.size()) + " characters, " + requests + " requests served");
+            field->clear();
+            QGuiApplication::clipboard()->setText(QStringLiteral("ours"));
+            ASSERT_TRUE(waitFor([] { return QGuiApplication::clipboard()->ownsClipboard(); }));
+            QProcess copier;
+            copier.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-loops", requests});
+            ASSERT_TRUE(copier.waitForStarted()) << "xclip is not installed (scripts/install-deps.sh installs it)";
+            copier.write(copied.toUtf8());
+            copier.closeWriteChannel();
+            copier.waitForFinished();
+            ASSERT_TRUE(waitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }));
+
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(field->toPlainText(), copied);
+            QTest::keyClicks(field, QStringLiteral("on"));
+            EXPECT_EQ(field->toPlainText(), copied + QStringLiteral("on"));
+        }
+    }
+}
+
 TEST_F(NativeFields, TheTextFieldWrapsAsEachEditLeavesItsText) {
     SampleEditor& editor = shownEditor();
     editor.text->SetFocus();

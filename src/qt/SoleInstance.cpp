@@ -1,9 +1,10 @@
 #include "SoleInstance.h"
 
+#include "DisplayName.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <array>
@@ -30,14 +31,6 @@ constexpr int kSilentLaunchDroppedAfterMs = 1000;
 constexpr qsizetype kMostLaunchesAtOnce = 16;
 // How often the running copy checks that later starts can still find it.
 constexpr int kReachableCheckedEveryMs = 1000;
-
-// One X server named locally in any of the ways that reach it through its local socket (":0", ":0.0",
-// "unix:0", "unix:0.0") has one name; a server reached over the network keeps its host.
-QByteArray displayName() {
-    QString display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
-    display.remove(QRegularExpression(QStringLiteral("^unix(?=:)|\\.\\d+$")));
-    return display.toUtf8();
-}
 
 // Whether the process at the other end of a local socket runs as this user.
 bool ofThisUser(qintptr socket) {
@@ -72,7 +65,7 @@ Answer ask(QLocalSocket& launch, const QString& address) {
             launch.abort();
             return Answer::None;
         }
-        launch.write(displayName() + '\n');
+        launch.write(qgetenv("DISPLAY") + '\n');
         launch.waitForBytesWritten(kStepMs);
     }
     if (launch.bytesAvailable() == 0) launch.waitForReadyRead(kStepMs);
@@ -140,7 +133,7 @@ SoleInstance::Claim SoleInstance::claim(const FolderItem& storeFile, std::functi
 
 SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, QString name, std::function<void()> onLaterLaunch)
     : owner_(std::move(owner)), name_(std::move(name)), onLaterLaunch_(std::move(onLaterLaunch)),
-      display_(displayName()) {
+      display_(qgetenv("DISPLAY").toStdString()) {
     server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     listen();
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { takeLaunches(); });
@@ -218,7 +211,8 @@ void SoleInstance::takeLaunches() {
         const auto answer = [this, launch] {
             if (launch->state() != QLocalSocket::ConnectedState) return;
             if (!launch->canReadLine() && launch->bytesAvailable() < kLongestRequest) return;
-            const bool here = launch->readLine(kLongestRequest).trimmed() == display_;
+            const bool here =
+                sameXServer(launch->readLine(kLongestRequest).trimmed().toStdString(), display_);
             launch->write(here ? &kComesForward : &kRunsElsewhere, 1);
             launch->flush();
             launch->disconnectFromServer();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <system_error>
 
 // The one copy of a program that runs on a store. It owns the store (an OwnerLock) for as long as it runs,
@@ -76,8 +77,8 @@ class SoleInstance {
     // What the socket's names begin with.
     QString name_;
     std::function<void()> onLaterLaunch_;
-    // Where this copy runs: a later start elsewhere is told so.
-    QByteArray display_;
+    // Where this copy runs (its DISPLAY): a later start elsewhere is told so.
+    std::string display_;
     QLocalServer server_;
     bool ownsStore_ = true;
     // Whether where this copy listens is left in its lock, as last logged.

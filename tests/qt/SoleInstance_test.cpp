@@ -186,21 +186,28 @@ TEST(SoleInstance, ALaunchOnAnotherDisplayIsToldSo) {
     auto running = claim([&] { ++launches; });
     ASSERT_EQ(running.outcome, Outcome::Running);
     const QByteArray ours = qgetenv("DISPLAY");
-    qputenv("DISPLAY", ours + "7");
-    const Outcome launch = laterLaunch();
-    qputenv("DISPLAY", ours);
-    EXPECT_EQ(launch, Outcome::OwnedOnAnotherDisplay);
+    const QByteArray number = ours.mid(ours.indexOf(':') + 1).split('.').front();
+    ASSERT_FALSE(number.isEmpty()) << ours.constData();
+    for (const QByteArray& elsewhere : {":" + number + "7", ":0" + number + "7", "otherhost:" + number}) {
+        SCOPED_TRACE(elsewhere.toStdString());
+        qputenv("DISPLAY", elsewhere);
+        const Outcome launch = laterLaunch();
+        qputenv("DISPLAY", ours);
+        EXPECT_EQ(launch, Outcome::OwnedOnAnotherDisplay);
+    }
     settle(200);
     EXPECT_EQ(launches, 0);
     EXPECT_EQ(laterLaunch(), Outcome::HandedOver) << "one on its own display still hands over";
 }
 
-// The local ways of naming one X server, for the running copy and for the start, are one display.
+// The local ways of naming one X server, for the running copy and for the start, are one display: its number
+// is a number, leading zeros or not.
 TEST(SoleInstance, ALaunchOnTheSameDisplaySpeltAnotherWayHandsOver) {
     const QByteArray ours = qgetenv("DISPLAY");
     const QByteArray number = ours.mid(ours.indexOf(':') + 1).split('.').front();
     ASSERT_FALSE(number.isEmpty()) << ours.constData();
-    const QByteArray spellings[] = {":" + number, ":" + number + ".0", "unix:" + number, "unix:" + number + ".0"};
+    const QByteArray spellings[] = {":" + number,          ":" + number + ".0",   "unix:" + number,
+                                    "unix:" + number + ".0", ":0" + number + ".00", "unix:00" + number};
     for (const QByteArray& copys : spellings) {
         qputenv("DISPLAY", copys);
         int launches = 0;
@@ -213,7 +220,7 @@ TEST(SoleInstance, ALaunchOnTheSameDisplaySpeltAnotherWayHandsOver) {
             qputenv("DISPLAY", copys);
             EXPECT_EQ(launch, Outcome::HandedOver);
         }
-        EXPECT_TRUE(waitFor([&] { return launches == 4; }));
+        EXPECT_TRUE(waitFor([&] { return launches == std::ssize(spellings); }));
     }
     qputenv("DISPLAY", ours);
 }

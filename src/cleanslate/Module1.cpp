@@ -48,5 +48,12 @@ std::string LLABELQuillobanksOuvert() {
                                                 "Quittez Quillobanks, puis cliquez à nouveau\r"
                                                 "sur Supprimer.");
 }
+std::string LMSGSansDISPLAY() {
+    return Localized("LMSGSansDISPLAY", "Cleanslate a besoin d'un écran X, et DISPLAY n'est pas défini.");
+}
+std::string LMSGEcranXFerme() {
+    return Localized("LMSGEcranXFerme",
+                     "Cleanslate a besoin d'un écran X, et celui-ci ne peut pas être ouvert :");
+}
 
 } // namespace cleanslate::Module1

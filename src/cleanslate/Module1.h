@@ -19,5 +19,9 @@ std::string LLABELNonSupprimes();
 std::string LLABELAutresFichiers();
 // Replaces the list when Quillobanks runs on the store: nothing was deleted.
 std::string LLABELQuillobanksOuvert();
+// No X display to run on, told on stderr: DISPLAY is not set; or followed by the name of a display that cannot
+// be opened.
+std::string LMSGSansDISPLAY();
+std::string LMSGEcranXFerme();
 
 } // namespace cleanslate::Module1

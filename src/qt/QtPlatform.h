@@ -14,7 +14,8 @@
 //     auto qt = makeQtPlatform(argc, argv);
 //     installPlatform(qt.get());
 //
-// argc must outlive the platform. Throws std::runtime_error when no X11 display can be used.
+// argc must outlive the platform. Throws std::runtime_error when no X11 display can be used: a program asks
+// xDisplayOpens (NeededDisplay.h) first.
 std::unique_ptr<Platform> makeQtPlatform(int& argc, char** argv);
 
 struct DesktopStart {

@@ -41,8 +41,9 @@ DesktopStart settleOnDesktop(Platform& qt, const std::string& name, const std::s
 
 namespace {
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    // The scripts and the live input state need X11, also in a Wayland session (through XWayland).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    // The scripts and the live input state need X11, also in a Wayland session (through XWayland), whatever
+    // platform the session asks Qt's programs to use.
+    qputenv("QT_QPA_PLATFORM", "xcb");
     auto app = std::make_unique<QApplication>(argc, argv);
     if (!onX11()) throw std::runtime_error("an X11 display is needed (QT_QPA_PLATFORM=xcb)");
     // Hidden windows are not closed ones: only the program decides when it ends.

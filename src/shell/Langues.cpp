@@ -275,6 +275,14 @@ std::string LMSGPreferencesReprises() {
 std::string LMSGOuvertureEchouee() {
     return GetLocalizedString("Langues.LMSGOuvertureEchouee", "Le système n'a pas pu ouvrir :", "");
 }
+std::string LMSGSansDISPLAY() {
+    return GetLocalizedString("Langues.LMSGSansDISPLAY",
+                              "Quillobanks a besoin d'un écran X, et DISPLAY n'est pas défini.", "");
+}
+std::string LMSGEcranXFerme() {
+    return GetLocalizedString("Langues.LMSGEcranXFerme",
+                              "Quillobanks a besoin d'un écran X, et celui-ci ne peut pas être ouvert :", "");
+}
 
 std::string LHcanvasCadenas() {
     return GetLocalizedString("Langues.LHcanvasCadenas", "Verrouiller/Déveoruiller la couleur en cours.", "");

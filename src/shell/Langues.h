@@ -74,6 +74,10 @@ std::string LMSGPreferencesReprises();
 // A save held back because the lock, deleted, cannot be made again: followed by why and where.
 std::string LMSGVerrouPerdu();
 std::string LMSGOuvertureEchouee();
+// No X display to run on, told on stderr: DISPLAY is not set; or followed by the name of a display that cannot
+// be opened.
+std::string LMSGSansDISPLAY();
+std::string LMSGEcranXFerme();
 // Help tags
 std::string LHcanvasCadenas();
 std::string LHLabelAide();

@@ -1,6 +1,7 @@
 #include "framework/Platform.h"
 #include "framework/System.h"
 #include "palette/FPR.h"
+#include "qt/NeededDisplay.h"
 #include "qt/QtPlatform.h"
 #include "shell/Langues.h"
 #include "shell/LockFailureWords.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    if (!xDisplayOpens({Langues::LMSGSansDISPLAY(), Langues::LMSGEcranXFerme()})) return 1;
     std::unique_ptr<Platform> qt = makeQtPlatform(argc, argv);
     installPlatform(qt.get());
     // Before anything reads the store: one copy owns it. A later start brings that copy forward and ends,

@@ -89,6 +89,8 @@ const Constant constants[] = {
     {"LMSGPreferencesReprises", Langues::LMSGPreferencesReprises},
     {"LMSGVerrouPerdu", Langues::LMSGVerrouPerdu},
     {"LMSGOuvertureEchouee", Langues::LMSGOuvertureEchouee},
+    {"LMSGSansDISPLAY", Langues::LMSGSansDISPLAY},
+    {"LMSGEcranXFerme", Langues::LMSGEcranXFerme},
     {"LSITE", Langues::LSITE},
 };
 

@@ -342,6 +342,8 @@ class ProgramOnDisplay : public ::testing::Test {
     std::optional<x11test::Desktop> desktop;
     pid_t program = 0;
     std::vector<pid_t> others;
+    // The platform that the session asks Qt's programs to use.
+    std::string qtPlatform = "xcb";
 
     // A window's property of one item; nothing (or 0) when it is absent.
     Atom atomProperty(::Window window, const char* property) const {
@@ -390,7 +392,7 @@ class ProgramOnDisplay : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
         setenv("LC_ALL", "C.UTF-8", 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_QPA_PLATFORM", qtPlatform.c_str(), 1);
         setenv("LSAN_OPTIONS", "suppressions=" QB_TOOLKIT_LEAK_SUPPRESSIONS, 1);
         std::vector<char*> argv{const_cast<char*>(executable)};
         for (const std::string& argument : arguments)

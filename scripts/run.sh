@@ -12,8 +12,4 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "        Run it from a graphical session (or, off screen: scripts/with-display.sh scripts/run.sh $build)." >&2
   exit 1
 fi
-if command -v xdpyinfo >/dev/null 2>&1 && ! xdpyinfo >/dev/null 2>&1; then
-  echo "run.sh: Quillobanks needs an X display, and the display \"$DISPLAY\" cannot be opened." >&2
-  exit 1
-fi
 exec "$program"

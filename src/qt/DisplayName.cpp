@@ -1,7 +1,5 @@
 #include "DisplayName.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -14,8 +12,6 @@ struct XServer {
 
 // Decimal digits only, and no more than fit.
 std::optional<unsigned long> number(std::string_view digits) {
-    if (digits.empty() || !std::ranges::all_of(digits, [](unsigned char c) { return std::isdigit(c); }))
-        return std::nullopt;
     unsigned long value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;

@@ -8,11 +8,15 @@
 #include <sys/types.h>
 #include <system_error>
 #include <type_traits>
+#include <unistd.h>
 
-// The system calls behind OwnerLock, replaceable so that a test can make any of them fail.
+// The system calls behind OwnerLock, replaceable so that a test can make any of them fail, or change the
+// folder under them.
 struct OwnerLockCalls {
     int (*open)(int folder, const char* name, int flags, mode_t mode);
     int (*lock)(int fd, int operation);
+    int (*remove)(int folder, const char* name, int flags) = ::unlinkat;
+    ssize_t (*write)(int fd, const void* bytes, size_t count, off_t offset) = ::pwrite;
 
     static const OwnerLockCalls& System();
 };

@@ -351,6 +351,33 @@ TEST_F(OwnerLockTest, ALockThatNeverStaysIsToldAfterAFewTries) {
     EXPECT_EQ(owner.failure(), OwnerLockError::KeepsChanging);
 }
 
+// Another start removed the stranger's item from the lock's place just before this one's removal: the place
+// has changed, and the lock is taken.
+TEST_F(OwnerLockTest, AnItemAnotherStartRemovedFirstIsNoFailure) {
+    static fs::path lock;
+    lock = lockFile();
+    fs::create_directories(root / "config");
+    fs::create_symlink("elsewhere", lock);
+    OwnerLock start(storeFile(),
+                    {OwnerLockCalls::System().open, ::flock, [](int folder, const char* name, int flags) {
+                         fs::remove(lock);
+                         return ::unlinkat(folder, name, flags);
+                     }});
+    EXPECT_EQ(start.Take(), OwnerLock::Taken::Owned) << start.failure().message();
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// A write that takes nothing (and tells no error) is a failure, not a wait for ever.
+TEST_F(OwnerLockTest, WordsThatNoWriteTakesAreAFailure) {
+    const FailIfStuck orFail(10);
+    OwnerLock owner(storeFile(), {OwnerLockCalls::System().open, ::flock, ::unlinkat,
+                                  [](int, const void*, size_t, off_t) -> ssize_t { return 0; }});
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    EXPECT_FALSE(owner.Record("here"));
+    EXPECT_FALSE(owner.recorded());
+    EXPECT_EQ(owner.failure(), std::errc::io_error);
+}
+
 // Two processes of one user on one store, the Preferences folder laid out as a user may find it: the
 // second never owns it beside the first.
 struct SharedStoreCase {

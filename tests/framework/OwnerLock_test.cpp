@@ -378,6 +378,17 @@ TEST_F(OwnerLockTest, WordsThatNoWriteTakesAreAFailure) {
     EXPECT_EQ(owner.failure(), std::errc::io_error);
 }
 
+// Shorter words after longer ones leave nothing of the longer after them.
+TEST_F(OwnerLockTest, ShorterWordsLeaveNothingOfTheLongerOnes) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    ASSERT_TRUE(owner.Record("a long address to listen at"));
+    ASSERT_TRUE(owner.Record("short"));
+    OwnerLock later(storeFile());
+    ASSERT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), "short");
+}
+
 // Two processes of one user on one store, the Preferences folder laid out as a user may find it: the
 // second never owns it beside the first.
 struct SharedStoreCase {
@@ -699,6 +710,18 @@ TEST_F(OwnerLockTest, ADiscardedLockLeavesNothing) {
     owner.Discard();
     EXPECT_FALSE(fs::exists(fs::symlink_status(lockFile())));
     EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::Owned);
+}
+
+// An owner whose lock was deleted, and taken anew by a later start, leaves that start's lock where it stands
+// when it goes.
+TEST_F(OwnerLockTest, ADiscardLeavesALockThatIsNotItsOwn) {
+    OwnerLock first(storeFile());
+    ASSERT_EQ(first.Take(), OwnerLock::Taken::Owned);
+    fs::remove(lockFile());
+    ASSERT_EQ(takenByAnotherProcess(storeFile()), OwnerLock::Taken::Owned);
+    first.Discard();
+    EXPECT_TRUE(fs::is_regular_file(lockFile()));
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
 }
 
 } // namespace

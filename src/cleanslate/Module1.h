@@ -19,5 +19,14 @@ std::string LLABELNonSupprimes();
 std::string LLABELAutresFichiers();
 // Replaces the list when Quillobanks runs on the store: nothing was deleted.
 std::string LLABELQuillobanksOuvert();
+// Heads the alert of a lock that cannot be taken, before its folder and why: nothing was deleted.
+std::string LMSGVerrouIndisponible();
+// Why the lock cannot be taken, or, followed by the cause, what stands in its place (see LockFailureText).
+std::string LMSGDossierIllisible();
+std::string LMSGVerrouInstable();
+std::string LMSGEnPlaceFichierAutre();
+std::string LMSGEnPlaceLien();
+std::string LMSGEnPlaceDossier();
+std::string LMSGEnPlaceFichierSpecial();
 
 } // namespace cleanslate::Module1

@@ -119,6 +119,11 @@ std::string OwnerLock::Recorded() const {
     return read > 0 ? std::string(words.data(), static_cast<std::size_t>(read)) : std::string();
 }
 
+bool OwnerLock::NoneCanHold() const {
+    return inPlace_ == InPlace::Nothing &&
+           (failure_ == std::errc::no_lock_available || failure_ == std::errc::operation_not_supported);
+}
+
 void OwnerLock::Discard() {
     if (!held_) return;
     const Descriptor folder = OpenFolder(folder_);

@@ -59,6 +59,9 @@ class OwnerLock {
     // While owned: the lock's file goes, and the lock with it, leaving nothing beside the file.
     void Discard();
 
+    // Unavailable because the lock's file system keeps no locks (a network folder whose server has none): no
+    // process can hold one there, so no program that needs one writes the file.
+    bool NoneCanHold() const;
     const std::error_code& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
     LockFailure unavailable() const { return {failure_, folder_, name_, inPlace_}; }

@@ -10,16 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
 #include <set>
-#include <csignal>
-#include <sys/wait.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace cleanslate {
 namespace {
@@ -481,6 +483,196 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
         << "the next Quillobanks starts";
     fs::remove_all(runtime);
 }
+
+// The first open of the lock's name fails with this error, where it is not 0; the others are the system's.
+int firstOpenFails = 0;
+int FirstOpenFails(int folder, const char* name, int flags, mode_t mode) {
+    if (const int error = std::exchange(firstOpenFails, 0)) {
+        errno = error;
+        return -1;
+    }
+    return OwnerLockCalls::System().open(folder, name, flags, mode);
+}
+
+// What a confirmed deletion came to.
+struct LockOutcome {
+    enum Kind { Deleted, QuillobanksRuns, Told } kind;
+    // Where told: the cause, and the words of what stands in the lock's place, after which its name comes.
+    int cause = 0;
+    std::string (*inPlace)() = nullptr;
+    bool named = false;
+};
+
+struct LockPlaceCase {
+    const char* what;
+    // Lays it out at the lock's name, as nobody's unless it says otherwise.
+    bool (*make)(const fs::path& lock);
+    // By the opening: as the system does it, refused, out of descriptors.
+    LockOutcome opened, refused, outOfDescriptors;
+    // Held by a Quillobanks of nobody's while Cleanslate deletes.
+    bool held = false;
+};
+
+void PrintTo(const LockPlaceCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+bool NobodysFile(const fs::path& p, mode_t mode) {
+    return static_cast<bool>(std::ofstream(p) << "") && chmod(p.c_str(), mode) == 0 &&
+           chown(p.c_str(), 65534, 65534) == 0;
+}
+
+const LockOutcome kDeleted{LockOutcome::Deleted};
+LockOutcome Told(int cause, bool named) {
+    return {LockOutcome::Told, cause, nullptr, named};
+}
+
+const LockPlaceCase kLockPlaces[] = {
+    {"Nothing", [](const fs::path&) { return true; }, kDeleted, Told(EACCES, false), Told(EMFILE, false)},
+    {"TheUsersLock", [](const fs::path& p) { return NobodysFile(p, 0600); }, kDeleted, Told(EACCES, true),
+     Told(EMFILE, true)},
+    {"TheUsersLockHeld",
+     [](const fs::path& p) { return NobodysFile(p, 0600); },
+     {LockOutcome::QuillobanksRuns},
+     Told(EACCES, true),
+     Told(EMFILE, true),
+     true},
+    // Made so by its user while Quillobanks holds it, or before.
+    {"TheUsersLockOfMode0400", [](const fs::path& p) { return NobodysFile(p, 0400); }, Told(EACCES, true),
+     Told(EACCES, true), Told(EMFILE, true)},
+    {"TheUsersLockOfMode0400Held", [](const fs::path& p) { return NobodysFile(p, 0400); }, Told(EACCES, true),
+     Told(EACCES, true), Told(EMFILE, true), true},
+    {"AnotherUsersFile", [](const fs::path& p) { return static_cast<bool>(std::ofstream(p) << "taken"); },
+     kDeleted, kDeleted, kDeleted},
+    {"ALink", [](const fs::path& p) { return symlink("elsewhere", p.c_str()) == 0; }, kDeleted, kDeleted,
+     kDeleted},
+    {"AFolderOfTheUsersWithSomethingInIt",
+     [](const fs::path& p) {
+         return fs::create_directory(p) && chown(p.c_str(), 65534, 65534) == 0 &&
+                NobodysFile(p / "kept", 0600);
+     },
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true},
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true},
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true}},
+};
+
+class LockPlaces : public CleanerTest,
+                   public ::testing::WithParamInterface<std::tuple<LockPlaceCase, int>> {};
+
+// Cleanslate run by a user (nobody, whom modes bind), by what stands at the store's lock and how opening it
+// ends: it deletes only while it holds the lock; else it deletes nothing and says why, the lock's name with a
+// cause that lies there.
+TEST_P(LockPlaces, DeletesOnlyWhileItHoldsTheLock) {
+    const auto& [c, opening] = GetParam();
+    const LockOutcome& expected = opening == 0        ? c.opened
+                                  : opening == EACCES ? c.refused
+                                                      : c.outOfDescriptors;
+    const fs::path lock = prefs / ".Quillobanks2prefs.lock";
+    ASSERT_TRUE(c.make(lock));
+    std::optional<ProcessUntilKilled> quillobanks;
+    if (c.held) {
+        int owned[2];
+        ASSERT_EQ(pipe(owned), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // Its lock made 0400 while it holds it.
+            struct stat made {};
+            const bool readOnly = stat(lock.c_str(), &made) == 0 && (made.st_mode & 0777) == 0400;
+            if (setgid(65534) != 0 || setuid(65534) != 0 || (readOnly && chmod(lock.c_str(), 0600) != 0))
+                _exit(1);
+            OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
+            const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
+            if (readOnly && chmod(lock.c_str(), 0400) != 0) _exit(1);
+            if (write(owned[1], &taken, 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        quillobanks.emplace(pid);
+        close(owned[1]);
+        char taken = 0;
+        const ssize_t answered = read(owned[0], &taken, 1);
+        close(owned[0]);
+        ASSERT_EQ(answered, 1);
+        ASSERT_EQ(taken, 'y');
+    }
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}, {"Other.conf"}});
+    const std::string listing = w.Label1().Text.get();
+    w.lockCalls = {FirstOpenFails, ::flock};
+    const std::set<std::string> before = Left();
+    struct stat was {};
+    const bool stood = lstat(lock.c_str(), &was) == 0;
+    {
+        const Unprivileged deleter;
+        if (!deleter.held()) GTEST_SKIP() << "cannot give up root here";
+        firstOpenFails = opening;
+        h.clickOn(w.PushButton1());
+    }
+    const std::vector<std::string>& alerts = h.platform().alerts;
+    switch (expected.kind) {
+    case LockOutcome::Deleted:
+        EXPECT_EQ(Left(), std::set<std::string>{"Other.conf"});
+        EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELTermine());
+        EXPECT_TRUE(alerts.empty());
+        return;
+    case LockOutcome::QuillobanksRuns:
+        EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELQuillobanksOuvert());
+        EXPECT_TRUE(alerts.empty());
+        break;
+    case LockOutcome::Told: {
+        ASSERT_EQ(alerts.size(), 1u);
+        const std::string& told = alerts.front();
+        EXPECT_TRUE(told.starts_with(Module1::LMSGVerrouIndisponible() + "\r\r" + prefs.string() + "\r"))
+            << told;
+        EXPECT_NE(told.find(strerror(expected.cause)), std::string::npos) << told;
+        EXPECT_EQ(told.ends_with(" (.Quillobanks2prefs.lock)"), expected.named) << told;
+        if (expected.inPlace != nullptr) {
+            EXPECT_NE(told.find(expected.inPlace()), std::string::npos) << told;
+        }
+        EXPECT_EQ(w.Label1().Text.get(), listing);
+        break;
+    }
+    }
+    EXPECT_EQ(Left(), before) << "nothing is deleted";
+    struct stat is {};
+    const bool stands = lstat(lock.c_str(), &is) == 0;
+    EXPECT_TRUE(stands == stood && (!stood || (is.st_ino == was.st_ino && is.st_mode == was.st_mode)))
+        << "what stood at the lock's name was removed or changed";
+    EXPECT_EQ(w.PushButton1().Caption.get(), Module1::LBOUTONSupprimer())
+        << "the deletion can be asked again";
+    EXPECT_TRUE(w.PushButton2().Visible.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHowTheOpeningEnds, LockPlaces,
+                         ::testing::Combine(::testing::ValuesIn(kLockPlaces),
+                                            ::testing::Values(0, EACCES, EMFILE)),
+                         [](const auto& info) {
+                             const int opening = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).what) + (opening == 0 ? "Opened"
+                                                                                 : opening == EACCES
+                                                                                     ? "Refused"
+                                                                                     : "OutOfDescriptors");
+                         });
+
+// Where the lock's file system keeps no locks, no lock can be held, and Quillobanks does not start: nothing
+// keeps the deletion back.
+class WithoutLocks : public CleanerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WithoutLocks, NothingKeepsTheDeletionBack) {
+    static int refused;
+    refused = GetParam();
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Other.conf"}});
+    w.lockCalls = {OwnerLockCalls::System().open, [](int, int) {
+                       errno = refused;
+                       return -1;
+                   }};
+    h.clickOn(w.PushButton1());
+    EXPECT_FALSE(fs::exists(prefs / "Quillobanks2prefs"));
+    EXPECT_TRUE(fs::exists(prefs / "Other.conf"));
+    EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELTermine());
+    EXPECT_TRUE(h.platform().alerts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LockRefused, WithoutLocks, ::testing::Values(ENOLCK, EOPNOTSUPP));
 
 TEST_F(CleanerTest, ReturnQuitsWhenNothingWasFound) {
     FPR& w = Start({{"Other.conf"}});

@@ -14,7 +14,9 @@ TEST(Module1, EveryTextHasAnEnglishTranslation) {
     for (const char* name :
          {"LTITRESuppression", "LBOUTONSupprimer", "LBOUTONAnnuler", "LLABELLedossierpreferences",
           "LLABELFchierTrouve", "LLABELFchiersTrouves", "LLABELSouhaitezce", "LLABELSouhaitezces",
-          "LLABELTermine", "LLABELNonSupprimes", "LLABELAutresFichiers", "LLABELQuillobanksOuvert"})
+          "LLABELTermine", "LLABELNonSupprimes", "LLABELAutresFichiers", "LLABELQuillobanksOuvert",
+          "LMSGVerrouIndisponible", "LMSGDossierIllisible", "LMSGVerrouInstable", "LMSGEnPlaceFichierAutre",
+          "LMSGEnPlaceLien", "LMSGEnPlaceDossier", "LMSGEnPlaceFichierSpecial"})
         EXPECT_TRUE(english.holds(std::string("Module1.") + name)) << name;
 }
 

@@ -3,6 +3,7 @@
 #include "cleanslate/Listing.h"
 #include "cleanslate/Module1.h"
 #include "framework/OwnerLock.h"
+#include "support/FirstOpenFails.h"
 #include "support/Harness.h"
 #include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
@@ -15,13 +16,14 @@
 #include <deque>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 
 namespace cleanslate {
 namespace {
@@ -143,6 +145,29 @@ class CleanerTest : public ::testing::Test {
     }
 
     bool Quit() { return h.platform().loopExited && FPR::ifOpen() == nullptr; }
+
+    // A Quillobanks (another process, made ready by `prepare`) that owns the store until the object goes;
+    // null where it could not own it.
+    std::unique_ptr<ProcessUntilKilled> RunningQuillobanks(const std::function<bool()>& prepare) const {
+        int owned[2];
+        if (pipe(owned) != 0) return nullptr;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!prepare()) _exit(1);
+            OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
+            const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
+            if (write(owned[1], &taken, 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        auto process = std::make_unique<ProcessUntilKilled>(pid);
+        // Closed here first, so that a child that ends without an answer ends the read.
+        close(owned[1]);
+        char taken = 0;
+        const ssize_t answered = read(owned[0], &taken, 1);
+        close(owned[0]);
+        return answered == 1 && taken == 'y' ? std::move(process) : nullptr;
+    }
 
     fs::path root, prefs;
     std::optional<std::string> oldConfigHome;
@@ -448,25 +473,9 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     char runtime[] = "/tmp/qb-cleaner-runtime-XXXXXX";
     ASSERT_NE(mkdtemp(runtime), nullptr);
     const ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
-    int owned[2];
-    ASSERT_EQ(pipe(owned), 0);
-    const pid_t quillobanks = fork();
-    if (quillobanks == 0) {
-        setenv("XDG_RUNTIME_DIR", runtime, 1);
-        OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
-        const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
-        if (write(owned[1], &taken, 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    ProcessUntilKilled owner(quillobanks);
-    // Closed here first, so that a child that ends without an answer ends the read.
-    close(owned[1]);
-    char taken = 0;
-    const ssize_t answered = read(owned[0], &taken, 1);
-    close(owned[0]);
-    ASSERT_EQ(answered, 1);
-    ASSERT_EQ(taken, 'y');
+    const std::unique_ptr<ProcessUntilKilled> owner =
+        RunningQuillobanks([&] { return setenv("XDG_RUNTIME_DIR", runtime, 1) == 0; });
+    ASSERT_TRUE(owner);
     const std::set<std::string> before = Left();
 
     h.clickOn(w.PushButton1());
@@ -475,23 +484,13 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     EXPECT_EQ(w.PushButton1().Caption.get(), "Supprimer") << "the deletion can be asked again";
     EXPECT_TRUE(w.PushButton2().Visible.get());
 
-    owner.kill();
+    owner->kill();
     h.clickOn(w.PushButton1());
     EXPECT_EQ(Left(), std::set<std::string>{}) << "nothing of Quillobanks' is left, its lock included";
     EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
     EXPECT_EQ(OwnerLock(FolderItem(prefs / "Quillobanks2prefs")).Take(), OwnerLock::Taken::Owned)
         << "the next Quillobanks starts";
     fs::remove_all(runtime);
-}
-
-// The first open of the lock's name fails with this error, where it is not 0; the others are the system's.
-int firstOpenFails = 0;
-int FirstOpenFails(int folder, const char* name, int flags, mode_t mode) {
-    if (const int error = std::exchange(firstOpenFails, 0)) {
-        errno = error;
-        return -1;
-    }
-    return OwnerLockCalls::System().open(folder, name, flags, mode);
 }
 
 // What a confirmed deletion came to.
@@ -511,6 +510,8 @@ struct LockPlaceCase {
     LockOutcome opened, refused, outOfDescriptors;
     // Held by a Quillobanks of nobody's while Cleanslate deletes.
     bool held = false;
+    // Given to it then, where not 0.
+    mode_t modeOnceHeld = 0;
 };
 
 void PrintTo(const LockPlaceCase& c, std::ostream* out) {
@@ -537,11 +538,10 @@ const LockPlaceCase kLockPlaces[] = {
      Told(EACCES, true),
      Told(EMFILE, true),
      true},
-    // Made so by its user while Quillobanks holds it, or before.
     {"TheUsersLockOfMode0400", [](const fs::path& p) { return NobodysFile(p, 0400); }, Told(EACCES, true),
      Told(EACCES, true), Told(EMFILE, true)},
-    {"TheUsersLockOfMode0400Held", [](const fs::path& p) { return NobodysFile(p, 0400); }, Told(EACCES, true),
-     Told(EACCES, true), Told(EMFILE, true), true},
+    {"TheUsersLockMade0400WhileHeld", [](const fs::path& p) { return NobodysFile(p, 0600); },
+     Told(EACCES, true), Told(EACCES, true), Told(EMFILE, true), true, 0400},
     {"AnotherUsersFile", [](const fs::path& p) { return static_cast<bool>(std::ofstream(p) << "taken"); },
      kDeleted, kDeleted, kDeleted},
     {"ALink", [](const fs::path& p) { return symlink("elsewhere", p.c_str()) == 0; }, kDeleted, kDeleted,
@@ -569,31 +569,13 @@ TEST_P(LockPlaces, DeletesOnlyWhileItHoldsTheLock) {
                                                       : c.outOfDescriptors;
     const fs::path lock = prefs / ".Quillobanks2prefs.lock";
     ASSERT_TRUE(c.make(lock));
-    std::optional<ProcessUntilKilled> quillobanks;
+    std::unique_ptr<ProcessUntilKilled> quillobanks;
     if (c.held) {
-        int owned[2];
-        ASSERT_EQ(pipe(owned), 0);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // Its lock made 0400 while it holds it.
-            struct stat made {};
-            const bool readOnly = stat(lock.c_str(), &made) == 0 && (made.st_mode & 0777) == 0400;
-            if (setgid(65534) != 0 || setuid(65534) != 0 || (readOnly && chmod(lock.c_str(), 0600) != 0))
-                _exit(1);
-            OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
-            const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
-            if (readOnly && chmod(lock.c_str(), 0400) != 0) _exit(1);
-            if (write(owned[1], &taken, 1) != 1) _exit(1);
-            pause();
-            _exit(0);
-        }
-        quillobanks.emplace(pid);
-        close(owned[1]);
-        char taken = 0;
-        const ssize_t answered = read(owned[0], &taken, 1);
-        close(owned[0]);
-        ASSERT_EQ(answered, 1);
-        ASSERT_EQ(taken, 'y');
+        quillobanks = RunningQuillobanks([] { return setgid(65534) == 0 && setuid(65534) == 0; });
+        ASSERT_TRUE(quillobanks);
+    }
+    if (c.modeOnceHeld != 0) {
+        ASSERT_EQ(chmod(lock.c_str(), c.modeOnceHeld), 0);
     }
     FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}, {"Other.conf"}});
     const std::string listing = w.Label1().Text.get();

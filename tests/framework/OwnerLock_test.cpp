@@ -1,4 +1,5 @@
 #include "framework/OwnerLock.h"
+#include "support/FirstOpenFails.h"
 #include "support/ItemsThatAreNotFiles.h"
 #include "support/NoPermissionBypass.h"
 #include "support/OtherUsersLocks.h"
@@ -169,16 +170,6 @@ TEST_F(OwnerLockTest, AProgramTheOwnerStartedDoesNotHoldIt) {
 
     OwnerLock next(storeFile());
     EXPECT_EQ(next.Take(), OwnerLock::Taken::Owned);
-}
-
-// The first open of the lock's name fails with this error, where it is not 0; the others are the system's.
-int firstOpenFails = 0;
-int FirstOpenFails(int folder, const char* name, int flags, mode_t mode) {
-    if (const int error = std::exchange(firstOpenFails, 0)) {
-        errno = error;
-        return -1;
-    }
-    return OwnerLockCalls::System().open(folder, name, flags, mode);
 }
 
 // A start of the user (daemon, whom modes bind) by what stands in the lock's place and how opening it ends.

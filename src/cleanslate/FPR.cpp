@@ -2,9 +2,11 @@
 
 #include "cleanslate/Cleanslate.h"
 #include "cleanslate/Listing.h"
+#include "cleanslate/LockUnavailable.h"
 #include "cleanslate/Module1.h"
 #include "cleanslate/PreferenceItems.h"
 #include "framework/OwnerLock.h"
+#include "framework/System.h"
 
 namespace cleanslate {
 
@@ -84,11 +86,19 @@ void FPR::PushButton1_Action() {
         App<Cleanslate>().Quit();
         return;
     }
-    // A running Quillobanks owns its store and would write it again: nothing is deleted while it runs, and
-    // the lock held here keeps one from starting during the deletion, and no longer.
-    OwnerLock store(FolderItem::PreferencesFolder().Child(kStoreName));
-    if (store.Take() == OwnerLock::Taken::HeldElsewhere) {
+    // A running Quillobanks owns its store and would write it again: nothing is deleted while it may run, and
+    // the lock held here keeps one from starting during the deletion, and no longer. Where no lock can be
+    // held, Quillobanks does not start.
+    OwnerLock store(FolderItem::PreferencesFolder().Child(kStoreName), lockCalls);
+    switch (store.Take()) {
+    case OwnerLock::Taken::Owned:
+        break;
+    case OwnerLock::Taken::HeldElsewhere:
         Label1().Text = Module1::LLABELQuillobanksOuvert();
+        return;
+    case OwnerLock::Taken::Unavailable:
+        if (store.NoneCanHold()) break;
+        MsgBox(LockUnavailableText(store.unavailable()));
         return;
     }
     const std::vector<std::string> remaining = DeleteAll(*folder, p);

@@ -2,6 +2,7 @@
 #include "framework/FolderItem.h"
 #include "framework/FolderListing.h"
 #include "framework/Label.h"
+#include "framework/OwnerLock.h"
 #include "framework/PushButton.h"
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
@@ -35,6 +36,8 @@ class FPR : public Window, public SingleInstance<FPR> {
     // Every matching item, in the folder's order; all of them are deleted, however many.
     std::vector<FolderItem> p;
     int NombreFichiers = 0;
+    // How the store's lock is taken before the deletion.
+    OwnerLockCalls lockCalls = OwnerLockCalls::System();
 };
 
 } // namespace cleanslate

@@ -55,5 +55,34 @@ std::string LMSGEcranXFerme() {
     return Localized("LMSGEcranXFerme",
                      "Cleanslate a besoin d'un écran X, et celui-ci ne peut pas être ouvert :");
 }
+std::string LMSGVerrouIndisponible() {
+    return Localized(
+        "LMSGVerrouIndisponible",
+        "Rien n'a été supprimé : le verrou de Quillobanks ne peut pas être pris dans ce dossier, et "
+        "sans lui Quillobanks pourrait être ouvert et réécrire ces préférences.");
+}
+std::string LMSGDossierIllisible() {
+    return Localized("LMSGDossierIllisible", "Ce dossier ne peut pas être lu.");
+}
+std::string LMSGVerrouInstable() {
+    return Localized("LMSGVerrouInstable", "Le verrou est effacé ou remplacé aussitôt qu'il est fait.");
+}
+std::string LMSGEnPlaceFichierAutre() {
+    return Localized(
+        "LMSGEnPlaceFichierAutre",
+        "Le fichier d'un autre utilisateur est à la place du verrou et ne peut pas en être retiré :");
+}
+std::string LMSGEnPlaceLien() {
+    return Localized("LMSGEnPlaceLien", "Un lien est à la place du verrou et ne peut pas en être retiré :");
+}
+std::string LMSGEnPlaceDossier() {
+    return Localized("LMSGEnPlaceDossier",
+                     "Un dossier est à la place du verrou et ne peut pas en être retiré :");
+}
+std::string LMSGEnPlaceFichierSpecial() {
+    return Localized("LMSGEnPlaceFichierSpecial",
+                     "Un fichier spécial (tube, socket ou périphérique) est à la "
+                     "place du verrou et ne peut pas en être retiré :");
+}
 
 } // namespace cleanslate::Module1

@@ -23,5 +23,14 @@ std::string LLABELQuillobanksOuvert();
 // be opened.
 std::string LMSGSansDISPLAY();
 std::string LMSGEcranXFerme();
+// Heads the alert of a lock that cannot be taken, before its folder and why: nothing was deleted.
+std::string LMSGVerrouIndisponible();
+// Why the lock cannot be taken, or, followed by the cause, what stands in its place (see LockFailureText).
+std::string LMSGDossierIllisible();
+std::string LMSGVerrouInstable();
+std::string LMSGEnPlaceFichierAutre();
+std::string LMSGEnPlaceLien();
+std::string LMSGEnPlaceDossier();
+std::string LMSGEnPlaceFichierSpecial();
 
 } // namespace cleanslate::Module1

@@ -44,11 +44,16 @@ OwnerLock::InPlace Kind(const struct stat& item) {
 }
 
 // The whole of `words`, and nothing after them; what stood there stays until they are in.
-bool WriteWhole(int file, const std::string& words) {
+bool WriteWhole(const OwnerLockCalls& calls, int file, const std::string& words) {
     for (std::size_t written = 0; written < words.size();) {
-        const ssize_t wrote = ::pwrite(file, words.data() + written, words.size() - written,
-                                       static_cast<off_t>(written));
+        const ssize_t wrote =
+            calls.write(file, words.data() + written, words.size() - written, static_cast<off_t>(written));
         if (wrote < 0 && errno != EINTR) return false;
+        // Nothing taken, and no error told: trying again would take nothing for ever.
+        if (wrote == 0) {
+            errno = EIO;
+            return false;
+        }
         if (wrote > 0) written += static_cast<std::size_t>(wrote);
     }
     return ::ftruncate(file, static_cast<off_t>(words.size())) == 0;
@@ -103,7 +108,7 @@ OwnerLock::Taken OwnerLock::KeepHeld() {
 
 bool OwnerLock::Record(const std::string& words) {
     record_ = words.substr(0, kLongestRecord);
-    recorded_ = held_ && WriteWhole(held_.get(), record_);
+    recorded_ = held_ && WriteWhole(calls_, held_.get(), record_);
     if (held_ && !recorded_) failure_ = SystemError();
     return recorded_;
 }
@@ -112,6 +117,11 @@ std::string OwnerLock::Recorded() const {
     std::array<char, kLongestRecord> words{};
     const ssize_t read = seen_ ? ::pread(seen_.get(), words.data(), words.size(), 0) : -1;
     return read > 0 ? std::string(words.data(), static_cast<std::size_t>(read)) : std::string();
+}
+
+bool OwnerLock::NoneCanHold() const {
+    return inPlace_ == InPlace::Nothing &&
+           (failure_ == std::errc::no_lock_available || failure_ == std::errc::operation_not_supported);
 }
 
 void OwnerLock::Discard() {
@@ -145,8 +155,10 @@ OwnerLock::Taken OwnerLock::LockFile() {
                 seen_ = std::move(lock);
                 return Taken::HeldElsewhere;
             }
-            // Whatever else stands there is no lock of the user's: it goes, where the folder lets it.
-            if (::unlinkat(folder.get(), name_.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) != 0)
+            // Whatever else stands there is no lock of the user's: it goes, where the folder lets it. Gone
+            // already (another start removed it first), the place has changed: the next try sees how.
+            if (calls_.remove(folder.get(), name_.c_str(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) != 0 &&
+                errno != ENOENT)
                 return Fail(SystemError(), Kind(status));
             continue;
         }

@@ -8,11 +8,15 @@
 #include <sys/types.h>
 #include <system_error>
 #include <type_traits>
+#include <unistd.h>
 
-// The system calls behind OwnerLock, replaceable so that a test can make any of them fail.
+// The system calls behind OwnerLock, replaceable so that a test can make any of them fail, or change the
+// folder under them.
 struct OwnerLockCalls {
     int (*open)(int folder, const char* name, int flags, mode_t mode);
     int (*lock)(int fd, int operation);
+    int (*remove)(int folder, const char* name, int flags) = ::unlinkat;
+    ssize_t (*write)(int fd, const void* bytes, size_t count, off_t offset) = ::pwrite;
 
     static const OwnerLockCalls& System();
 };
@@ -55,6 +59,9 @@ class OwnerLock {
     // While owned: the lock's file goes, and the lock with it, leaving nothing beside the file.
     void Discard();
 
+    // Unavailable because the lock's file system keeps no locks (a network folder whose server has none): no
+    // process can hold one there, so no program that needs one writes the file.
+    bool NoneCanHold() const;
     const std::error_code& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
     LockFailure unavailable() const { return {failure_, folder_, name_, inPlace_}; }

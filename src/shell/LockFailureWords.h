@@ -3,7 +3,5 @@
 
 #include <string>
 
-// Why the store's lock cannot be had, in the user's language: what stands in its place where that is why,
-// the cause, and the lock's name where the cause lies with the item there. The folder is the caller's to
-// place.
+// Why the store's lock cannot be had, in Quillobanks' words (see LockFailureText).
 std::string LockFailureWords(const LockFailure& failure);

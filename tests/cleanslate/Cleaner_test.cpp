@@ -3,6 +3,7 @@
 #include "cleanslate/Listing.h"
 #include "cleanslate/Module1.h"
 #include "framework/OwnerLock.h"
+#include "support/FirstOpenFails.h"
 #include "support/Harness.h"
 #include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
@@ -10,15 +11,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
 #include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
-#include <csignal>
-#include <sys/wait.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace cleanslate {
@@ -141,6 +145,29 @@ class CleanerTest : public ::testing::Test {
     }
 
     bool Quit() { return h.platform().loopExited && FPR::ifOpen() == nullptr; }
+
+    // A Quillobanks (another process, made ready by `prepare`) that owns the store until the object goes;
+    // null where it could not own it.
+    std::unique_ptr<ProcessUntilKilled> RunningQuillobanks(const std::function<bool()>& prepare) const {
+        int owned[2];
+        if (pipe(owned) != 0) return nullptr;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!prepare()) _exit(1);
+            OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
+            const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
+            if (write(owned[1], &taken, 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        auto process = std::make_unique<ProcessUntilKilled>(pid);
+        // Closed here first, so that a child that ends without an answer ends the read.
+        close(owned[1]);
+        char taken = 0;
+        const ssize_t answered = read(owned[0], &taken, 1);
+        close(owned[0]);
+        return answered == 1 && taken == 'y' ? std::move(process) : nullptr;
+    }
 
     fs::path root, prefs;
     std::optional<std::string> oldConfigHome;
@@ -446,25 +473,9 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     char runtime[] = "/tmp/qb-cleaner-runtime-XXXXXX";
     ASSERT_NE(mkdtemp(runtime), nullptr);
     const ScopedVariable noRuntime("XDG_RUNTIME_DIR", std::nullopt);
-    int owned[2];
-    ASSERT_EQ(pipe(owned), 0);
-    const pid_t quillobanks = fork();
-    if (quillobanks == 0) {
-        setenv("XDG_RUNTIME_DIR", runtime, 1);
-        OwnerLock store(FolderItem(prefs / "Quillobanks2prefs"));
-        const char taken = store.Take() == OwnerLock::Taken::Owned ? 'y' : 'n';
-        if (write(owned[1], &taken, 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    ProcessUntilKilled owner(quillobanks);
-    // Closed here first, so that a child that ends without an answer ends the read.
-    close(owned[1]);
-    char taken = 0;
-    const ssize_t answered = read(owned[0], &taken, 1);
-    close(owned[0]);
-    ASSERT_EQ(answered, 1);
-    ASSERT_EQ(taken, 'y');
+    const std::unique_ptr<ProcessUntilKilled> owner =
+        RunningQuillobanks([&] { return setenv("XDG_RUNTIME_DIR", runtime, 1) == 0; });
+    ASSERT_TRUE(owner);
     const std::set<std::string> before = Left();
 
     h.clickOn(w.PushButton1());
@@ -473,7 +484,7 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
     EXPECT_EQ(w.PushButton1().Caption.get(), "Supprimer") << "the deletion can be asked again";
     EXPECT_TRUE(w.PushButton2().Visible.get());
 
-    owner.kill();
+    owner->kill();
     h.clickOn(w.PushButton1());
     EXPECT_EQ(Left(), std::set<std::string>{}) << "nothing of Quillobanks' is left, its lock included";
     EXPECT_EQ(w.Label1().Text.get(), "Terminé.");
@@ -481,6 +492,169 @@ TEST_F(CleanerTest, NothingIsDeletedWhileQuillobanksRuns) {
         << "the next Quillobanks starts";
     fs::remove_all(runtime);
 }
+
+// What a confirmed deletion came to.
+struct LockOutcome {
+    enum Kind { Deleted, QuillobanksRuns, Told } kind;
+    // Where told: the cause, and the words of what stands in the lock's place, after which its name comes.
+    int cause = 0;
+    std::string (*inPlace)() = nullptr;
+    bool named = false;
+};
+
+struct LockPlaceCase {
+    const char* what;
+    // Lays it out at the lock's name, as nobody's unless it says otherwise.
+    bool (*make)(const fs::path& lock);
+    // By the opening: as the system does it, refused, out of descriptors.
+    LockOutcome opened, refused, outOfDescriptors;
+    // Held by a Quillobanks of nobody's while Cleanslate deletes.
+    bool held = false;
+    // Given to it then, where not 0.
+    mode_t modeOnceHeld = 0;
+};
+
+void PrintTo(const LockPlaceCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+bool NobodysFile(const fs::path& p, mode_t mode) {
+    return static_cast<bool>(std::ofstream(p) << "") && chmod(p.c_str(), mode) == 0 &&
+           chown(p.c_str(), 65534, 65534) == 0;
+}
+
+const LockOutcome kDeleted{LockOutcome::Deleted};
+LockOutcome Told(int cause, bool named) {
+    return {LockOutcome::Told, cause, nullptr, named};
+}
+
+const LockPlaceCase kLockPlaces[] = {
+    {"Nothing", [](const fs::path&) { return true; }, kDeleted, Told(EACCES, false), Told(EMFILE, false)},
+    {"TheUsersLock", [](const fs::path& p) { return NobodysFile(p, 0600); }, kDeleted, Told(EACCES, true),
+     Told(EMFILE, true)},
+    {"TheUsersLockHeld",
+     [](const fs::path& p) { return NobodysFile(p, 0600); },
+     {LockOutcome::QuillobanksRuns},
+     Told(EACCES, true),
+     Told(EMFILE, true),
+     true},
+    {"TheUsersLockOfMode0400", [](const fs::path& p) { return NobodysFile(p, 0400); }, Told(EACCES, true),
+     Told(EACCES, true), Told(EMFILE, true)},
+    {"TheUsersLockMade0400WhileHeld", [](const fs::path& p) { return NobodysFile(p, 0600); },
+     Told(EACCES, true), Told(EACCES, true), Told(EMFILE, true), true, 0400},
+    {"AnotherUsersFile", [](const fs::path& p) { return static_cast<bool>(std::ofstream(p) << "taken"); },
+     kDeleted, kDeleted, kDeleted},
+    {"ALink", [](const fs::path& p) { return symlink("elsewhere", p.c_str()) == 0; }, kDeleted, kDeleted,
+     kDeleted},
+    {"AFolderOfTheUsersWithSomethingInIt",
+     [](const fs::path& p) {
+         return fs::create_directory(p) && chown(p.c_str(), 65534, 65534) == 0 &&
+                NobodysFile(p / "kept", 0600);
+     },
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true},
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true},
+     {LockOutcome::Told, ENOTEMPTY, Module1::LMSGEnPlaceDossier, true}},
+};
+
+class LockPlaces : public CleanerTest,
+                   public ::testing::WithParamInterface<std::tuple<LockPlaceCase, int>> {};
+
+// Cleanslate run by a user (nobody, whom modes bind), by what stands at the store's lock and how opening it
+// ends: it deletes only while it holds the lock; else it deletes nothing and says why, the lock's name with a
+// cause that lies there.
+TEST_P(LockPlaces, DeletesOnlyWhileItHoldsTheLock) {
+    const auto& [c, opening] = GetParam();
+    const LockOutcome& expected = opening == 0        ? c.opened
+                                  : opening == EACCES ? c.refused
+                                                      : c.outOfDescriptors;
+    const fs::path lock = prefs / ".Quillobanks2prefs.lock";
+    ASSERT_TRUE(c.make(lock));
+    std::unique_ptr<ProcessUntilKilled> quillobanks;
+    if (c.held) {
+        quillobanks = RunningQuillobanks([] { return setgid(65534) == 0 && setuid(65534) == 0; });
+        ASSERT_TRUE(quillobanks);
+    }
+    if (c.modeOnceHeld != 0) {
+        ASSERT_EQ(chmod(lock.c_str(), c.modeOnceHeld), 0);
+    }
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Quillobanksprefs"}, {"Other.conf"}});
+    const std::string listing = w.Label1().Text.get();
+    w.lockCalls = {FirstOpenFails, ::flock};
+    const std::set<std::string> before = Left();
+    struct stat was {};
+    const bool stood = lstat(lock.c_str(), &was) == 0;
+    {
+        const Unprivileged deleter;
+        if (!deleter.held()) GTEST_SKIP() << "cannot give up root here";
+        firstOpenFails = opening;
+        h.clickOn(w.PushButton1());
+    }
+    const std::vector<std::string>& alerts = h.platform().alerts;
+    switch (expected.kind) {
+    case LockOutcome::Deleted:
+        EXPECT_EQ(Left(), std::set<std::string>{"Other.conf"});
+        EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELTermine());
+        EXPECT_TRUE(alerts.empty());
+        return;
+    case LockOutcome::QuillobanksRuns:
+        EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELQuillobanksOuvert());
+        EXPECT_TRUE(alerts.empty());
+        break;
+    case LockOutcome::Told: {
+        ASSERT_EQ(alerts.size(), 1u);
+        const std::string& told = alerts.front();
+        EXPECT_TRUE(told.starts_with(Module1::LMSGVerrouIndisponible() + "\r\r" + prefs.string() + "\r"))
+            << told;
+        EXPECT_NE(told.find(strerror(expected.cause)), std::string::npos) << told;
+        EXPECT_EQ(told.ends_with(" (.Quillobanks2prefs.lock)"), expected.named) << told;
+        if (expected.inPlace != nullptr) {
+            EXPECT_NE(told.find(expected.inPlace()), std::string::npos) << told;
+        }
+        EXPECT_EQ(w.Label1().Text.get(), listing);
+        break;
+    }
+    }
+    EXPECT_EQ(Left(), before) << "nothing is deleted";
+    struct stat is {};
+    const bool stands = lstat(lock.c_str(), &is) == 0;
+    EXPECT_TRUE(stands == stood && (!stood || (is.st_ino == was.st_ino && is.st_mode == was.st_mode)))
+        << "what stood at the lock's name was removed or changed";
+    EXPECT_EQ(w.PushButton1().Caption.get(), Module1::LBOUTONSupprimer())
+        << "the deletion can be asked again";
+    EXPECT_TRUE(w.PushButton2().Visible.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHowTheOpeningEnds, LockPlaces,
+                         ::testing::Combine(::testing::ValuesIn(kLockPlaces),
+                                            ::testing::Values(0, EACCES, EMFILE)),
+                         [](const auto& info) {
+                             const int opening = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).what) + (opening == 0 ? "Opened"
+                                                                                 : opening == EACCES
+                                                                                     ? "Refused"
+                                                                                     : "OutOfDescriptors");
+                         });
+
+// Where the lock's file system keeps no locks, no lock can be held, and Quillobanks does not start: nothing
+// keeps the deletion back.
+class WithoutLocks : public CleanerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WithoutLocks, NothingKeepsTheDeletionBack) {
+    static int refused;
+    refused = GetParam();
+    FPR& w = Start({{"Quillobanks2prefs"}, {"Other.conf"}});
+    w.lockCalls = {OwnerLockCalls::System().open, [](int, int) {
+                       errno = refused;
+                       return -1;
+                   }};
+    h.clickOn(w.PushButton1());
+    EXPECT_FALSE(fs::exists(prefs / "Quillobanks2prefs"));
+    EXPECT_TRUE(fs::exists(prefs / "Other.conf"));
+    EXPECT_EQ(w.Label1().Text.get(), Module1::LLABELTermine());
+    EXPECT_TRUE(h.platform().alerts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LockRefused, WithoutLocks, ::testing::Values(ENOLCK, EOPNOTSUPP));
 
 TEST_F(CleanerTest, ReturnQuitsWhenNothingWasFound) {
     FPR& w = Start({{"Other.conf"}});

@@ -15,7 +15,9 @@ TEST(Module1, EveryTextHasAnEnglishTranslation) {
          {"LTITRESuppression", "LBOUTONSupprimer", "LBOUTONAnnuler", "LLABELLedossierpreferences",
           "LLABELFchierTrouve", "LLABELFchiersTrouves", "LLABELSouhaitezce", "LLABELSouhaitezces",
           "LLABELTermine", "LLABELNonSupprimes", "LLABELAutresFichiers", "LLABELQuillobanksOuvert",
-          "LMSGSansDISPLAY", "LMSGEcranXFerme"})
+          "LMSGSansDISPLAY", "LMSGEcranXFerme",
+          "LMSGVerrouIndisponible", "LMSGDossierIllisible", "LMSGVerrouInstable", "LMSGEnPlaceFichierAutre",
+          "LMSGEnPlaceLien", "LMSGEnPlaceDossier", "LMSGEnPlaceFichierSpecial"})
         EXPECT_TRUE(english.holds(std::string("Module1.") + name)) << name;
 }
 

@@ -1,4 +1,5 @@
 #include "framework/OwnerLock.h"
+#include "support/FirstOpenFails.h"
 #include "support/ItemsThatAreNotFiles.h"
 #include "support/NoPermissionBypass.h"
 #include "support/OtherUsersLocks.h"
@@ -171,16 +172,6 @@ TEST_F(OwnerLockTest, AProgramTheOwnerStartedDoesNotHoldIt) {
     EXPECT_EQ(next.Take(), OwnerLock::Taken::Owned);
 }
 
-// The first open of the lock's name fails with this error, where it is not 0; the others are the system's.
-int firstOpenFails = 0;
-int FirstOpenFails(int folder, const char* name, int flags, mode_t mode) {
-    if (const int error = std::exchange(firstOpenFails, 0)) {
-        errno = error;
-        return -1;
-    }
-    return OwnerLockCalls::System().open(folder, name, flags, mode);
-}
-
 // A start of the user (daemon, whom modes bind) by what stands in the lock's place and how opening it ends.
 // Only what is not the user's lock goes; a lock of the user's that cannot be opened is told, never removed,
 // for a copy may hold it.
@@ -349,6 +340,44 @@ TEST_F(OwnerLockTest, ALockThatNeverStaysIsToldAfterAFewTries) {
                                   }});
     EXPECT_EQ(owner.Take(), OwnerLock::Taken::Unavailable);
     EXPECT_EQ(owner.failure(), OwnerLockError::KeepsChanging);
+}
+
+// Another start removed the stranger's item from the lock's place just before this one's removal: the place
+// has changed, and the lock is taken.
+TEST_F(OwnerLockTest, AnItemAnotherStartRemovedFirstIsNoFailure) {
+    static fs::path lock;
+    lock = lockFile();
+    fs::create_directories(root / "config");
+    fs::create_symlink("elsewhere", lock);
+    OwnerLock start(storeFile(),
+                    {OwnerLockCalls::System().open, ::flock, [](int folder, const char* name, int flags) {
+                         fs::remove(lock);
+                         return ::unlinkat(folder, name, flags);
+                     }});
+    EXPECT_EQ(start.Take(), OwnerLock::Taken::Owned) << start.failure().message();
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// A write that takes nothing (and tells no error) is a failure, not a wait for ever.
+TEST_F(OwnerLockTest, WordsThatNoWriteTakesAreAFailure) {
+    const FailIfStuck orFail(10);
+    OwnerLock owner(storeFile(), {OwnerLockCalls::System().open, ::flock, ::unlinkat,
+                                  [](int, const void*, size_t, off_t) -> ssize_t { return 0; }});
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    EXPECT_FALSE(owner.Record("here"));
+    EXPECT_FALSE(owner.recorded());
+    EXPECT_EQ(owner.failure(), std::errc::io_error);
+}
+
+// Shorter words after longer ones leave nothing of the longer after them.
+TEST_F(OwnerLockTest, ShorterWordsLeaveNothingOfTheLongerOnes) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    ASSERT_TRUE(owner.Record("a long address to listen at"));
+    ASSERT_TRUE(owner.Record("short"));
+    OwnerLock later(storeFile());
+    ASSERT_EQ(later.Take(), OwnerLock::Taken::HeldElsewhere);
+    EXPECT_EQ(later.Recorded(), "short");
 }
 
 // Two processes of one user on one store, the Preferences folder laid out as a user may find it: the
@@ -672,6 +701,18 @@ TEST_F(OwnerLockTest, ADiscardedLockLeavesNothing) {
     owner.Discard();
     EXPECT_FALSE(fs::exists(fs::symlink_status(lockFile())));
     EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::Owned);
+}
+
+// An owner whose lock was deleted, and taken anew by a later start, leaves that start's lock where it stands
+// when it goes.
+TEST_F(OwnerLockTest, ADiscardLeavesALockThatIsNotItsOwn) {
+    OwnerLock first(storeFile());
+    ASSERT_EQ(first.Take(), OwnerLock::Taken::Owned);
+    fs::remove(lockFile());
+    ASSERT_EQ(takenByAnotherProcess(storeFile()), OwnerLock::Taken::Owned);
+    first.Discard();
+    EXPECT_TRUE(fs::is_regular_file(lockFile()));
+    EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
 }
 
 } // namespace

@@ -221,8 +221,6 @@ std::string hexDigits(std::size_t size, bool blanks) {
     return text;
 }
 
-// A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
-// break a line is longer than any line, at word boundaries otherwise.
 // The application that copied a text may go as soon as it has handed it over, as a clipboard tool that
 // serves a few requests does: the paste keeps what it was given, and the field takes keys on.
 TEST_F(NativeFields, APasteFromAnApplicationThatGoesOnceAskedKeepsWhatItGot) {
@@ -252,6 +250,8 @@ TEST_F(NativeFields, APasteFromAnApplicationThatGoesOnceAskedKeepsWhatItGot) {
     }
 }
 
+// A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
+// break a line is longer than any line, at word boundaries otherwise.
 TEST_F(NativeFields, TheTextFieldWrapsAsEachEditLeavesItsText) {
     SampleEditor& editor = shownEditor();
     editor.text->SetFocus();

@@ -31,8 +31,10 @@ QMimeData* DocumentField::createMimeDataFromSelection() const {
 void DocumentField::insertFromMimeData(const QMimeData* source) {
     // Read once and kept: reading another application's clipboard runs X events, among them that application's
     // going, with which Qt deletes `source`.
+    const QString brought = source->text();
     QMimeData text;
-    text.setText(source->text());
+    text.setText(fitting_ ? fitting_(brought) : brought);
+    if (text.text().isEmpty() && !brought.isEmpty()) return;
     QTextCursor edit = textCursor();
     edit.beginEditBlock();
     if (FieldWrapping(text.text()).mode() == QTextOption::WrapAnywhere) {

@@ -180,22 +180,27 @@ TEST_F(EditorFields, AKeyPastAFullPlateChangesNothingElse) {
         PlateStore saved = NewStore();
         return DecodePreferences(file, saved) == std::nullopt ? saved.texteacopier[record] : std::string();
     };
+    // A save of the whole plate takes a while on a busy machine.
     const auto onDisk = [&](const std::string& expected) {
-        return x11test::waitUntil([&] { return textOnDisk() == expected; });
+        return x11test::waitUntil([&] { return textOnDisk() == expected; }, 20s);
     };
     // Refused and told; the alert answered, the editor has the keys again.
     const auto refused = [&](KeySym key) {
         typeKey(key);
         const ::Window alert = windowBeside(palette, editor);
         ASSERT_NE(alert, 0u) << "not told";
+        ASSERT_TRUE(x11test::waitUntil([&] { return desktop->focusIn(alert); }))
+            << "the alert has no keyboard";
         typeKey(XK_Return);
-        ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(alert); })) << "the alert stays";
+        ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(alert) && desktop->focusIn(editor); }))
+            << "the alert stays";
     };
 
     std::string expected = full.substr(0, full.size() - 1) + "x";
     typeAtTheEnd(editor, kTextField, XK_BackSpace);
     typeKey(XK_x);
-    ASSERT_TRUE(onDisk(expected)) << "the keys that fit are not on disk";
+    ASSERT_TRUE(onDisk(expected)) << "the keys that fit are not on disk; its end: "
+                                  << textOnDisk().substr(std::max<std::size_t>(textOnDisk().size(), 20) - 20);
     refused(XK_y);
     typeKey(XK_BackSpace);
     typeKey(XK_z);

@@ -82,6 +82,8 @@ void FEdition::_CreateControls0() {
     MakeField(name, false, 0, Langues::LHEditionNom());
     name.MouseDown = [this](int x, int y) { return TextArea1_MouseDown(x, y); };
     name.TextChange = [this] { TextArea1_TextChange(); };
+    name.MostBytes = [this] { return TextArea1_MostBytes(); };
+    name.EditCut = [this] { TextArea1_EditCut(); };
 
     Label& namePlaceholder = add<Label>("Labelnom");
     PlaceFromTopLeft(namePlaceholder, 15, 10, 104, 20);
@@ -94,6 +96,8 @@ void FEdition::_CreateControls0() {
     MakeField(text, true, 1, Langues::LHEditionContenu());
     text.MouseDown = [this](int x, int y) { return TextArea0_MouseDown(x, y); };
     text.TextChange = [this] { TextArea0_TextChange(); };
+    text.MostBytes = [this] { return TextArea0_MostBytes(); };
+    text.EditCut = [this] { TextArea0_EditCut(); };
 
     Label& textPlaceholder = add<Label>("LabelContenu");
     PlaceFromTopLeft(textPlaceholder, 15, 40, 84, 20);

@@ -6,6 +6,7 @@
 #include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
+#include <cstddef>
 #include <string>
 
 // The plate editor: one plate's name, text and name colour. The plate itself stays in the palette;
@@ -32,8 +33,12 @@ public:
 
     bool TextArea1_MouseDown(int x, int y);
     void TextArea1_TextChange();
+    std::size_t TextArea1_MostBytes();
+    void TextArea1_EditCut();
     bool TextArea0_MouseDown(int x, int y);
     void TextArea0_TextChange();
+    std::size_t TextArea0_MostBytes();
+    void TextArea0_EditCut();
     bool Canvas1_MouseDown(int x, int y);
     bool Rectangle1_MouseDown(int x, int y);
 

@@ -2,6 +2,9 @@
 
 #include "Window.h"
 
+#include <algorithm>
+#include <limits>
+
 TextArea::TextArea(Window& window, std::string name) : Control(window, std::move(name)) {
     watch(BackColor, HasBackColor, TextColor, TextFont, TextSize, Alignment, ReadOnly, Multiline, ScrollbarVertical,
           Border);
@@ -10,4 +13,11 @@ TextArea::TextArea(Window& window, std::string name) : Control(window, std::move
         changed();
         if (TextChange) TextChange();
     });
+}
+
+std::size_t TextArea::RoomForEdit(std::size_t replaced) const {
+    if (!MostBytes) return std::numeric_limits<std::size_t>::max();
+    const std::size_t most = MostBytes();
+    const std::size_t kept = Text->size() - std::min(replaced, Text->size());
+    return most - std::min(most, kept);
 }

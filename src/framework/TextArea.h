@@ -2,10 +2,15 @@
 #include "Color.h"
 #include "Control.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 // An editable text field. TextChange runs for every change of Text, typed or set by the program.
+//
+// The user's edits may be bounded in bytes: an edit that would take Text past MostBytes keeps only the
+// beginning of what it brings that fits, at the place where it is made, and a key that does not fit is
+// refused; EditCut then runs. The program's own writes are not bounded.
 class TextArea : public Control {
 public:
     TextArea(Window& window, std::string name);
@@ -29,6 +34,12 @@ public:
     Property<int> LimitText;
 
     std::function<void()> TextChange;
+    // The most bytes the user's edits may bring Text to, asked at each edit; without it, no bound.
+    std::function<std::size_t()> MostBytes;
+    std::function<void()> EditCut;
+
+    // How many bytes a user's edit may bring in place of `replaced` bytes of Text.
+    std::size_t RoomForEdit(std::size_t replaced) const;
 
     bool takesPointer() const override { return true; }
 };

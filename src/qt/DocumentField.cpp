@@ -25,26 +25,18 @@ QMimeData* DocumentField::createMimeDataFromSelection() const {
     return data;
 }
 
-// Qt lays a pasted or dropped text out to show the cursor after it, before the document tells of the
-// change: one that needs it wraps anywhere beforehand. The text it replaces goes first, so as not to be laid
-// out again. One edit all the same, for Undo and the model.
 void DocumentField::insertFromMimeData(const QMimeData* source) {
     // Read once and kept: reading another application's clipboard runs X events, among them that application's
     // going, with which Qt deletes `source`.
+    const QString brought = source->text();
     QMimeData text;
-    text.setText(source->text());
-    QTextCursor edit = textCursor();
-    edit.beginEditBlock();
-    if (FieldWrapping(text.text()).mode() == QTextOption::WrapAnywhere) {
-        edit.removeSelectedText();
-        setWordWrapMode(QTextOption::WrapAnywhere);
-    }
+    text.setText(fitting_ ? fitting_(brought) : brought);
+    if (text.text().isEmpty() && !brought.isEmpty()) return;
     QPlainTextEdit::insertFromMimeData(&text);
-    edit.endEditBlock();
 }
 
-// An empty field keeps its wrapping for the text that comes: the program's text and a paste pick it before
-// Qt lays them out, and setPlainText empties the field first.
+// An empty field keeps its wrapping for the text that comes: the program's text picks it before Qt lays it
+// out, and setPlainText empties the field first.
 void DocumentField::follow(int position, int removed, int added) {
     wrapping_.change(position, removed, added, document()->characterCount() - 1,
                      [this](qsizetype from, qsizetype to) { return between(from, to); });

@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 // The native field of a multi-line text field. It copies and drags what it holds: Qt's own would turn
 // no-break spaces into blanks. It wraps as its text needs after every change, the user's or the program's,
 // before Qt lays the change out: a long run is never laid out at word boundaries, which would take Qt a
@@ -13,6 +15,9 @@ class DocumentField final : public QPlainTextEdit {
 
     // A text of the program in place of the one shown, out of reach of Undo.
     void showText(const QString& text);
+    // What a paste or a drop brings is `fitting`'s part of it, put in place of the selection; nothing when
+    // nothing of it fits.
+    void keepWithin(std::function<QString(const QString& brought)> fitting) { fitting_ = std::move(fitting); }
 
   protected:
     QMimeData* createMimeDataFromSelection() const override;
@@ -23,4 +28,5 @@ class DocumentField final : public QPlainTextEdit {
     QString between(qsizetype from, qsizetype to) const;
 
     FieldWrapping wrapping_;
+    std::function<QString(const QString&)> fitting_;
 };

@@ -80,3 +80,27 @@ std::string editedText(const std::string& held, FieldKind kind, const QString& n
     const QString typed = now.mid(head, now.size() - (before.size() - tail) - head);
     return held.substr(0, headBytes) + fromQtText(typed) + held.substr(tailBytes);
 }
+
+std::size_t heldBytes(const std::string& held, FieldKind kind, qsizetype from, qsizetype to) {
+    std::size_t bytes = 0;
+    qsizetype position = 0;
+    forEachPiece(held, kind, [&](std::size_t length, char32_t code) {
+        if (position >= from && position < to) bytes += length;
+        position += qtLength(code);
+    });
+    return bytes;
+}
+
+QString fittingPart(const QString& typed, std::size_t room) {
+    if (fromQtText(typed).size() <= room) return typed;
+    std::size_t bytes = 0;
+    qsizetype end = 0;
+    while (end < typed.size()) {
+        qsizetype next = end + 1;
+        if (next < typed.size() && (typed[end].isHighSurrogate() || typed.sliced(end, 2) == u"\r\n")) ++next;
+        bytes += fromQtText(typed.sliced(end, next - end)).size();
+        if (bytes > room) break;
+        end = next;
+    }
+    return typed.first(end);
+}

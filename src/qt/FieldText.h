@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <cstddef>
 #include <string>
 
 // A program's text in a native field and back. The field shows the text with Qt's line breaks;
@@ -16,3 +17,10 @@ QString fieldText(const std::string& text, FieldKind kind);
 
 // The program's text once the user changed the field that showed `held` so that it now holds `now`.
 std::string editedText(const std::string& held, FieldKind kind, const QString& now);
+
+// The bytes of `held` that the field showing it shows from position `from` to `to`.
+std::size_t heldBytes(const std::string& held, FieldKind kind, qsizetype from, qsizetype to);
+
+// The longest beginning of `typed` that takes at most `room` bytes of the program's text, never part of a
+// character or of a line break.
+QString fittingPart(const QString& typed, std::size_t room);

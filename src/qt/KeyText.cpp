@@ -34,3 +34,14 @@ std::string keyText(const QKeyEvent& event) {
     }
     return event.text().toStdString();
 }
+
+QString keyInsertion(const QKeyEvent& event, bool multiline, bool tabs) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        return multiline ? QStringLiteral("\n") : QString();
+    if (event.key() == Qt::Key_Tab) return tabs ? QStringLiteral("\t") : QString();
+    // As Qt's fields tell a command from typing.
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return {};
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() ? text : QString();
+}

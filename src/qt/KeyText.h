@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include <string>
 
 class QKeyEvent;
@@ -8,3 +10,8 @@ class QKeyEvent;
 // with Ctrl (the command key) held, the letter itself ("w", or "W" with Shift). Empty for keys that
 // type nothing, such as a modifier alone.
 std::string keyText(const QKeyEvent& event);
+
+// What a key press puts into a text field that has the focus: the characters it types, a line break for
+// Return and Enter in a multi-line field, a tab for Tab in a field that takes tabs. Empty for the others:
+// moves, deletions, commands.
+QString keyInsertion(const QKeyEvent& event, bool multiline, bool tabs);

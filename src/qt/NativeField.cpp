@@ -10,23 +10,46 @@
 #include "framework/TextArea.h"
 #include "framework/Window.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextDocument>
+#include <QValidator>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+
+namespace {
+// A line edit undoes an edit that its validator finds invalid, and keeps no trace of it for Undo.
+class LineCheck final : public QValidator {
+  public:
+    using Fits = std::function<bool(const QString& now, int cursor)>;
+    LineCheck(QObject* parent, Fits fits) : QValidator(parent), fits_(std::move(fits)) {}
+    State validate(QString& input, int& cursor) const override {
+        return fits_(input, cursor) ? Acceptable : Invalid;
+    }
+
+  private:
+    Fits fits_;
+};
+} // namespace
 
 NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner), area_(&area), owner_(owner) {
     if (area.Multiline) {
         auto* edit = new DocumentField(&owner);
         connect(edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
+        edit->keepWithin([this](const QString& typed) { return fittingAtSelection(typed); });
         edit->viewport()->installEventFilter(this);
         field_ = edit;
     } else {
         auto* edit = new QLineEdit(&owner);
         connect(edit, &QLineEdit::textChanged, this, [this] { edited(); });
+        edit->setValidator(new LineCheck(
+            edit, [this](const QString& now, int cursor) { return lineEditFits(now, cursor); }));
         field_ = edit;
     }
     field_->installEventFilter(this);
@@ -98,7 +121,10 @@ void NativeField::sync() {
         auto* line = static_cast<QLineEdit*>(field_.data());
         line->setReadOnly(a.ReadOnly);
         line->setFrame(a.Border);
-        line->setMaxLength(a.LimitText > 0 ? a.LimitText.get() : std::numeric_limits<int>::max());
+        // Setting it sets the text again, which forgets Undo and puts the cursor at the end.
+        if (const int most = a.LimitText > 0 ? a.LimitText.get() : std::numeric_limits<int>::max();
+            line->maxLength() != most)
+            line->setMaxLength(most);
         line->setAlignment(a.Alignment == 2   ? Qt::AlignRight
                            : a.Alignment == 1 ? Qt::AlignHCenter
                                               : Qt::AlignLeft);
@@ -118,6 +144,64 @@ void NativeField::edited() {
     held_ = editedText(held_, kind(), heldByField());
     const std::string text = held_;
     deliver([&] { area->Text = text; });
+}
+
+// What of `typed`, brought in place of what the field shows from `from` to `to`, the model's bound has room
+// for; the user is told when that is not all of it.
+QString NativeField::fitting(const QString& typed, qsizetype from, qsizetype to) {
+    if (typed.isEmpty() || !area_ || !area_->MostBytes) return typed;
+    const std::size_t replaced = heldBytes(held_, kind(), from, to);
+    const std::size_t room = guarded([&] { return area_->RoomForEdit(replaced); });
+    QString kept = fittingPart(typed, room);
+    if (kept.size() < typed.size()) tellCut();
+    return kept;
+}
+
+QString NativeField::fittingAtSelection(const QString& typed) {
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
+        const QTextCursor selection = edit->textCursor();
+        return fitting(typed, selection.selectionStart(), selection.selectionEnd());
+    }
+    const auto* line = static_cast<QLineEdit*>(field_.data());
+    if (!line->hasSelectedText()) return fitting(typed, line->cursorPosition(), line->cursorPosition());
+    return fitting(typed, line->selectionStart(), line->selectionEnd());
+}
+
+// The line edit's pastes and drops are seen only once made: one past the bound is undone, and what fits of
+// what it brought is typed in its place.
+bool NativeField::lineEditFits(const QString& now, int cursor) {
+    if (showing_ || !area_ || !area_->MostBytes) return true;
+    const QString before = fieldText(held_, FieldKind::SingleLine);
+    // What follows the cursor was there before the edit.
+    const qsizetype after = std::min(now.size() - cursor, before.size());
+    qsizetype sameAtEnd = 0;
+    while (sameAtEnd < after && before[before.size() - 1 - sameAtEnd] == now[now.size() - 1 - sameAtEnd])
+        ++sameAtEnd;
+    const qsizetype shorter = std::min(before.size(), now.size()) - sameAtEnd;
+    qsizetype same = 0;
+    while (same < shorter && before[same] == now[same])
+        ++same;
+    const QString typed = now.sliced(same, now.size() - sameAtEnd - same);
+    const QString kept = fitting(typed, same, before.size() - sameAtEnd);
+    if (kept.size() == typed.size()) return true;
+    if (!kept.isEmpty())
+        QMetaObject::invokeMethod(
+            this,
+            [this, kept] {
+                if (auto* line = qobject_cast<QLineEdit*>(field_)) line->insert(kept);
+            },
+            Qt::QueuedConnection);
+    return false;
+}
+
+// Once the edit is made, and out of the field's own handling of it: the user may be asked something.
+void NativeField::tellCut() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (TextArea* area = area_; area && area->EditCut) deliver([area] { area->EditCut(); });
+        },
+        Qt::QueuedConnection);
 }
 
 bool NativeField::eventFilter(QObject* watched, QEvent* event) {
@@ -147,8 +231,23 @@ bool NativeField::eventFilter(QObject* watched, QEvent* event) {
         }
         return kept;
     }
-    case QEvent::KeyPress:
-        return owner_.keyTyped(keyText(*static_cast<QKeyEvent*>(event)));
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const QPointer<NativeField> alive(this);
+        if (owner_.keyTyped(keyText(key))) return true;
+        if (!alive || !area_ || area_->ReadOnly) return false;
+        // A key that does not fit is refused whole.
+        const QString typed = keyInsertion(key, kind() == FieldKind::Document, area_->AcceptTabs);
+        return fittingAtSelection(typed).size() < typed.size();
+    }
+    case QEvent::InputMethod: {
+        auto& input = *static_cast<QInputMethodEvent*>(event);
+        if (area_->ReadOnly || input.commitString().isEmpty()) return false;
+        const QString kept = fittingAtSelection(input.commitString());
+        if (kept.size() < input.commitString().size())
+            input.setCommitString(kept, input.replacementStart(), input.replacementLength());
+        return false;
+    }
     default:
         return false;
     }

@@ -18,6 +18,10 @@ class WindowWidget;
 // and key presses go through the window's dispatcher first, so that a control's MouseDown can keep
 // a press and the window's KeyDown sees Escape and Ctrl+W. A label inside the field is the field's
 // placeholder text, which the field shows whenever it is empty.
+//
+// The user's edits keep within the model's bound (TextArea::MostBytes) as they are made, before the field
+// changes: a key that does not fit is refused, and an edit that brings more than fits (a paste, a drop, an
+// input method's text) brings only what fits of it, at its place; no Undo step ever holds more.
 class NativeField final : public QObject {
   public:
     NativeField(TextArea& area, WindowWidget& owner);
@@ -41,6 +45,10 @@ class NativeField final : public QObject {
     const Label* placeholder() const;
     void showPlaceholder(const Label* label);
     void edited();
+    QString fitting(const QString& typed, qsizetype from, qsizetype to);
+    QString fittingAtSelection(const QString& typed);
+    bool lineEditFits(const QString& now, int cursor);
+    void tellCut();
 
     TextArea* area_;
     WindowWidget& owner_;

@@ -8,5 +8,5 @@ class FPR;
 std::size_t RoomInTheStore(FPR& palette, int plate);
 
 // Whether `plate` may take a name and a text of `bytes` together. When not, the user is told, and the act
-// that asked changes nothing. A copy and a drop ask here; the editor cuts what is typed to the room left.
+// that asked changes nothing. A copy and a drop ask here; the editor keeps each edit within the room left.
 bool TheStoreHasRoom(FPR& palette, int plate, std::size_t bytes);

@@ -160,5 +160,63 @@ TEST_F(EditorFields, WhatIsTypedInTheOpenEditorOutlivesAKill) {
     EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(expected)));
 }
 
+// A key past a full plate is refused where it is typed, and the user told: the text stays whole, the caret
+// stays where it was, and the next keys go where it is.
+TEST_F(EditorFields, AKeyPastAFullPlateChangesNothingElse) {
+    PlateStore store = OpenColourThree();
+    const int record = kFirstRecordOfColourThree + kEmptyRow;
+    std::string full;
+    for (int i = 0; full.size() < PlateStore::kMostStringBytes; ++i)
+        full += "etat" + std::to_string(100000 + i).substr(1) + " gamma ";
+    full.resize(PlateStore::kMostStringBytes);
+    store.texteacopier[record] = full;
+    prepare(store);
+    launch();
+    const ::Window palette = waitForPalette();
+    const ::Window editor = openEditorOn(kEmptyRow);
+    ASSERT_NE(editor, 0u) << "no editor on screen";
+    const auto textOnDisk = [&] {
+        BinaryReader file(ReadFile(preferenceFile()));
+        PlateStore saved = NewStore();
+        return DecodePreferences(file, saved) == std::nullopt ? saved.texteacopier[record] : std::string();
+    };
+    // A save of the whole plate takes a while on a busy machine.
+    const auto onDisk = [&](const std::string& expected) {
+        return x11test::waitUntil([&] { return textOnDisk() == expected; }, 20s);
+    };
+    // Refused and told; the alert answered, the editor has the keys again.
+    const auto refused = [&](KeySym key) {
+        typeKey(key);
+        const ::Window alert = windowBeside(palette, editor);
+        ASSERT_NE(alert, 0u) << "not told";
+        ASSERT_TRUE(x11test::waitUntil([&] { return desktop->focusIn(alert); }))
+            << "the alert has no keyboard";
+        typeKey(XK_Return);
+        ASSERT_TRUE(x11test::waitUntil([&] { return !desktop->viewable(alert) && desktop->focusIn(editor); }))
+            << "the alert stays";
+    };
+
+    std::string expected = full.substr(0, full.size() - 1) + "x";
+    typeAtTheEnd(editor, kTextField, XK_BackSpace);
+    typeKey(XK_x);
+    ASSERT_TRUE(onDisk(expected)) << "the keys that fit are not on disk; its end: "
+                                  << textOnDisk().substr(std::max<std::size_t>(textOnDisk().size(), 20) - 20);
+    refused(XK_y);
+    typeKey(XK_BackSpace);
+    typeKey(XK_z);
+    expected.back() = 'z';
+    EXPECT_TRUE(onDisk(expected)) << "the caret left the end";
+
+    pressKey(XK_Control_L, true);
+    typeKey(XK_Home);
+    pressKey(XK_Control_L, false);
+    for (int i = 0; i < 3; ++i)
+        typeKey(XK_Right);
+    refused(XK_q);
+    typeKey(XK_BackSpace);
+    expected.erase(2, 1);
+    EXPECT_TRUE(onDisk(expected)) << "the refused key changed the text";
+}
+
 } // namespace
 } // namespace display

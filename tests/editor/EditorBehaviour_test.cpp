@@ -46,25 +46,23 @@ TEST_F(EditorBehaviour, EditsShowOnTheRowAtOnceWhileThePlateWaitsForTheCommit) {
     EXPECT_EQ(w.texteacopier[kRecord + 2], "");
 }
 
-// Typed or pasted past what a plate holds, a field keeps its beginning and the user is told, so that the
-// file the plate goes to always loads again.
-TEST_F(EditorBehaviour, AFieldIsCutToWhatAPlateHoldsAndTheUserTold) {
+// With room in the store, each field takes the user's edits up to what a plate holds, however long the other
+// is, and an edit cut there is told as such; a plate filled so commits whole.
+TEST_F(EditorBehaviour, EachFieldTakesEditsUpToWhatAPlateHolds) {
     FPR& w = openPalette();
     FEdition& ed = edit(w, 2);
-    const std::string fits(PlateStore::kMostStringBytes, 'n');
+    const std::size_t most = PlateStore::kMostStringBytes;
     std::vector<std::string> told;
     for (TextArea* field : {&ed.TextArea1(), &ed.TextArea0()}) {
-        field->Text = fits;
-        EXPECT_EQ(harness.platform().alerts, told);
-        field->Text = fits + "\xC3\xA9";
-        EXPECT_TRUE(field->Text.get() == fits);
+        EXPECT_EQ(field->MostBytes(), most) << field->Name();
+        field->Text = std::string(most, 'n');
+        field->EditCut();
         told.push_back(Langues::LMSGTexteCoupe());
         EXPECT_EQ(harness.platform().alerts, told);
     }
-    EXPECT_EQ(w.LabelTligne[2]->Text.get().size(), fits.size());
     harness.closeBox(ed);
-    EXPECT_TRUE(w.nom[kRecord + 2] == fits);
-    EXPECT_TRUE(w.texteacopier[kRecord + 2] == fits);
+    EXPECT_EQ(w.nom[kRecord + 2].size(), most);
+    EXPECT_EQ(w.texteacopier[kRecord + 2].size(), most);
 }
 
 TEST_F(EditorBehaviour, AHiddenEditorEchoesNothing) {

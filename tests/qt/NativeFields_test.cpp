@@ -6,7 +6,9 @@
 #include "qt/WindowWidget.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -213,6 +215,93 @@ TEST_F(NativeFields, AFieldGivesBackWhatItHeldWithOnlyTheUsersEdit) {
     }
 }
 
+// An edit past the field's bound keeps what fits of what it brings, where it is made: the text on either side
+// stays whole, the cursor follows what was kept, and the user is told. Undo takes back only what was kept,
+// and Redo brings back no more.
+TEST_F(NativeFields, AnEditPastTheBoundKeepsWhatFitsOfItWhereItIsMade) {
+    enum class How { Key, Paste, InputMethod };
+    struct Case {
+        const char* what;
+        How how;
+        QString typed;
+        // The selection the edit replaces, in "abcdef"; the cursor where both are the same.
+        int from, to;
+        std::size_t most;
+        std::string after;
+    };
+    const QString e = QStringLiteral("\u00e9");          // 2 bytes
+    const QString smiley = QStringLiteral("\U0001F600"); // 4 bytes, 2 UTF-16 units
+    const Case cases[] = {
+        {"a key that fits", How::Key, "x", 6, 6, 7, "abcdefx"},
+        {"a key at the end of a full text", How::Key, "x", 6, 6, 6, "abcdef"},
+        {"a key at the start of a full text", How::Key, "x", 0, 0, 6, "abcdef"},
+        {"a key in the middle of a full text", How::Key, "x", 3, 3, 6, "abcdef"},
+        {"a key over a selection of a full text", How::Key, "x", 1, 3, 6, "axdef"},
+        {"a key of two bytes with room for one", How::Key, e, 3, 3, 7, "abcdef"},
+        {"a paste at the start", How::Paste, "XYZW", 0, 0, 8, "XYabcdef"},
+        {"a paste in the middle", How::Paste, "XYZW", 3, 3, 8, "abcXYdef"},
+        {"a paste at the end", How::Paste, "XYZW", 6, 6, 8, "abcdefXY"},
+        {"a paste over a selection", How::Paste, "XYZWV", 1, 3, 8, "aXYZWdef"},
+        {"a paste into a full text", How::Paste, "XY", 3, 3, 6, "abcdef"},
+        {"a paste ending across a character of two bytes", How::Paste, "X" + e, 3, 3, 8, "abcXdef"},
+        {"a paste ending across a character beyond the BMP", How::Paste, "X" + smiley, 3, 3, 10, "abcXdef"},
+        {"an input method's text", How::InputMethod, "XYZW", 3, 3, 8, "abcXYdef"},
+    };
+    SampleEditor& editor = shownEditor();
+    for (TextArea* area : {editor.name, editor.text}) {
+        std::size_t most = 0;
+        int cuts = 0;
+        area->MostBytes = [&] { return most; };
+        area->EditCut = [&] { ++cuts; };
+        area->SetFocus();
+        QWidget* field = fieldOf(editor, area);
+        ASSERT_TRUE(waitFor([&] { return field->hasFocus(); }));
+        auto* line = qobject_cast<QLineEdit*>(field);
+        auto* document = qobject_cast<QPlainTextEdit*>(field);
+        const auto cursor = [&] { return line ? line->cursorPosition() : document->textCursor().position(); };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(area->Name() + ": " + c.what);
+            area->Text = "";
+            area->Text = "abcdef";
+            most = c.most;
+            cuts = 0;
+            if (line) {
+                line->setSelection(c.from, c.to - c.from);
+            } else {
+                QTextCursor selection(document->document());
+                selection.setPosition(c.from);
+                selection.setPosition(c.to, QTextCursor::KeepAnchor);
+                document->setTextCursor(selection);
+            }
+            if (c.how == How::Key) {
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, c.typed);
+                    QApplication::sendEvent(field, &key);
+                }
+            } else if (c.how == How::Paste) {
+                QGuiApplication::clipboard()->setText(c.typed);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QInputMethodEvent input;
+                input.setCommitString(c.typed);
+                QApplication::sendEvent(field, &input);
+            }
+            settle(20);
+            const bool changed = c.after != "abcdef";
+            const int kept = static_cast<int>(c.after.size()) - (6 - (c.to - c.from));
+            EXPECT_EQ(area->Text.get(), c.after);
+            EXPECT_EQ(cursor(), changed ? c.from + kept : c.to) << "the cursor is not after what was kept";
+            EXPECT_EQ(cuts, kept < c.typed.size() ? 1 : 0) << "told";
+
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(area->Text.get(), "abcdef") << "undone";
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(area->Text.get(), c.after) << "redone";
+        }
+        area->MostBytes = nullptr;
+    }
+}
+
 // A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
 std::string hexDigits(std::size_t size, bool blanks) {
     std::string text(size, '0');
@@ -221,8 +310,6 @@ std::string hexDigits(std::size_t size, bool blanks) {
     return text;
 }
 
-// A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
-// break a line is longer than any line, at word boundaries otherwise.
 // The application that copied a text may go as soon as it has handed it over, as a clipboard tool that
 // serves a few requests does: the paste keeps what it was given, and the field takes keys on.
 TEST_F(NativeFields, APasteFromAnApplicationThatGoesOnceAskedKeepsWhatItGot) {
@@ -252,6 +339,8 @@ TEST_F(NativeFields, APasteFromAnApplicationThatGoesOnceAskedKeepsWhatItGot) {
     }
 }
 
+// A user's edits in the text field, and how it wraps after each: anywhere while a run without a place to
+// break a line is longer than any line, at word boundaries otherwise.
 TEST_F(NativeFields, TheTextFieldWrapsAsEachEditLeavesItsText) {
     SampleEditor& editor = shownEditor();
     editor.text->SetFocus();

@@ -76,23 +76,36 @@ TEST_F(RoomInTheStore, ADropThatWouldOverfillTheStoreIsRefusedAndTold) {
     EXPECT_EQ(alerts().size(), 1u);
 }
 
-// Typed or pasted, a field keeps what the store has room for beside the other field, and the user is told
-// once, even of a paste longer than a plate holds; the plate then fills the store to the byte, and its file
-// still loads.
-TEST_F(RoomInTheStore, TypingIsCutToWhatTheStoreHasRoomForAndTold) {
+// Near a full store, each field takes the user's edits up to the room left beside the other, and an edit cut
+// there is told as such; a plate filled so fills the store to the byte, and its file still loads.
+TEST_F(RoomInTheStore, EachFieldTakesEditsUpToTheRoomLeftBesideTheOther) {
+    struct Case {
+        const char* what;
+        std::size_t nameBytes, textBytes;
+        std::size_t mostName, mostText;
+    };
+    const Case cases[] = {
+        {"both empty", 0, 0, kRoom, kRoom},
+        {"a name", 2, 0, kRoom, kRoom - 2},
+        {"a text leaving one byte", 0, kRoom - 1, 1, kRoom},
+        {"both filling the room", 1, kRoom - 1, 1, kRoom - 1},
+    };
     FPR& w = openNearlyFullPalette();
     FEdition& ed = edit(w, 1);
-    ed.TextArea0().Text = std::string(kRoom - 1, 't');
+    for (const Case& c : cases) {
+        ed.TextArea1().Text = std::string(c.nameBytes, 'n');
+        ed.TextArea0().Text = std::string(c.textBytes, 't');
+        EXPECT_EQ(ed.TextArea1().MostBytes(), c.mostName) << c.what;
+        EXPECT_EQ(ed.TextArea0().MostBytes(), c.mostText) << c.what;
+    }
     EXPECT_TRUE(alerts().empty());
-    ed.TextArea1().Text = "nn";
-    EXPECT_EQ(ed.TextArea1().Text.get(), "n");
-    EXPECT_EQ(alerts(), Strings{Langues::LMSGPlusDePlace()});
-    ed.TextArea0().Text = std::string(PlateStore::kMostStringBytes + 1, 't');
-    EXPECT_EQ(ed.TextArea0().Text->size(), kRoom - 1);
-    EXPECT_EQ(alerts().size(), 2u);
+    ed.TextArea1().EditCut();
+    ed.TextArea0().EditCut();
+    EXPECT_EQ(alerts(), (Strings{Langues::LMSGPlusDePlace(), Langues::LMSGPlusDePlace()}));
 
+    ed.TextArea1().Text = "n";
+    ed.TextArea0().Text = std::string(ed.TextArea0().MostBytes(), 't');
     harness.closeBox(ed);
-    EXPECT_EQ(w.nom[kRecord + 1], "n");
     EXPECT_EQ(NameAndTextBytes(w), PlateStore::kMostStoreBytesRead);
     EXPECT_TRUE(ReadsBack(w));
 }

@@ -148,16 +148,8 @@ std::string LMSGFichierEndommageGarde() {
 }
 std::string LMSGFichierIllisible() {
     return GetLocalizedString("Langues.LMSGFichierIllisible",
-                              "Le fichier des préférences de Quillobanks n'a pas pu être lu. Il a été mis de "
-                              "côté dans le dossier Préférences sous un nom commençant par "
-                              "« Quillobanks2prefs », et Quillobanks repart avec les contenus de départ.",
-                              "");
-}
-std::string LMSGFichierIllisibleGarde() {
-    return GetLocalizedString("Langues.LMSGFichierIllisibleGarde",
-                              "Le fichier des préférences de Quillobanks n'a pas pu être lu, ni être mis de "
-                              "côté. Quillobanks repart avec les contenus de départ, qui ne seront pas "
-                              "enregistrés tant que ce fichier restera à sa place.",
+                              "Le fichier des préférences de Quillobanks n'a pas pu être lu. Il reste tel quel, "
+                              "et Quillobanks se ferme sans rien y modifier.",
                               "");
 }
 std::string LMSGVersion1Illisible() {

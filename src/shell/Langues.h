@@ -49,7 +49,6 @@ std::string LMSGNepasmodifier();
 std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
 std::string LMSGFichierIllisible();
-std::string LMSGFichierIllisibleGarde();
 std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
 std::string LMSGEnregistrementImpossibleSansFichier();

@@ -39,8 +39,13 @@ bool quillobanks::Event_CancelClose() {
 }
 
 void quillobanks::Event_Open() {
-    ActiverApp({"quillobanks"});
     FPR& palette = FPR::instance();
+    // The user was told at the load; the palette was never shown.
+    if (palette.fichiernonlu) {
+        Quit();
+        return;
+    }
+    ActiverApp({"quillobanks"});
     palette.msgencours = false;
     armHideTimer(palette);
     palette.EtatHT = 0;

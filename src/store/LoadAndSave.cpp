@@ -2,6 +2,7 @@
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Platform.h"
+#include "framework/System.h"
 #include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
@@ -16,24 +17,18 @@
 #include <optional>
 
 namespace {
-// Logs why the preference file was refused, and gives what the user is told: a file the system would not
-// give is not called damaged.
+// Logs why the preference file was refused, and gives what the user is told.
 std::string RefusalNotice(const PreferenceLoad& load) {
     const std::string whereNow =
         load.movedTo ? "moved to " + load.movedTo->path().string() : std::string("left in place");
-    if (load.outcome == PreferenceLoad::Outcome::Unreadable) {
-        std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
-                  << "; " << whereNow << '\n';
-        const std::string notRead =
-            load.movedTo ? Langues::LMSGFichierIllisible() : Langues::LMSGFichierIllisibleGarde();
-        return notRead + "\r\r" + load.error.message() + " (" + load.path.string() + ")";
-    }
     std::cerr << "Quillobanks: preference file refused, " << load.reason << "; " << whereNow << '\n';
     return load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde();
 }
 } // namespace
 
-// CouleurO must be bound already: the first-start contents take their tab colours from it.
+// CouleurO must be bound already: the first-start contents take their tab colours from it. A file the
+// system would not give may be whole: it stays as it is, and the program ends (see the application's Open)
+// without writing anything.
 void FPR::Chargercontenu() {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const PreferenceLoad load = LoadPreferenceFile(folder, *this);
@@ -42,6 +37,13 @@ void FPR::Chargercontenu() {
 
     ApplyFirstStartContents(*this, Langues::LEXMonadresse(), Langues::LEXMonno());
     EtatHT = 1;
+    if (load.outcome == PreferenceLoad::Outcome::Unreadable) {
+        std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
+                  << "; left in place, nothing written\n";
+        fichiernonlu = true;
+        MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() + ")");
+        return;
+    }
     if (load.outcome == PreferenceLoad::Outcome::NoFile) {
         OfferMigration(*this, folder);
         return;
@@ -52,6 +54,8 @@ void FPR::Chargercontenu() {
 namespace {
 // Writes the store; a failure is logged, and what the user is to be told comes back.
 std::optional<std::string> Save(FPR& palette) {
+    // The file in place was not read: nothing is written over it, and the program is ending.
+    if (palette.fichiernonlu) return std::nullopt;
     const FolderItem folder = FolderItem::PreferencesFolder();
     const FolderItem file = folder.Child(kPreferenceFileName);
     // Nothing is written before the lock is known to be this copy's, at this moment.

@@ -63,6 +63,8 @@ void quillobanks::Event_Open() {
 
 void quillobanks::Event_Activate() {
     FPR& palette = FPR::instance();
+    // The alert that the store could not be read brings the program forward: nothing of it is shown.
+    if (palette.fichiernonlu) return;
     if (!palette.Visible) {
         palette.Visible = true;
         if (palette.FeditionAffichee) {

@@ -71,11 +71,21 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
     const std::filesystem::path store = prefs / "Quillobanks2prefs";
     std::ofstream(store, std::ios::binary) << "a store";
     std::filesystem::permissions(store, std::filesystem::perms::none);
+    harness.emplace();
+    // The alert takes the focus: the program becomes active behind it.
+    bool shownBehind = true;
+    h().platform().whileAlertUp = [&](const std::string&) {
+        app->activated();
+        shownBehind = FPR::instance().Visible;
+    };
     {
         NoPermissionBypass asTheUser;
         ASSERT_TRUE(asTheUser.held());
-        start();
+        app.emplace();
+        app->start([] { FPR::instance(); });
+        h().turn();
     }
+    EXPECT_FALSE(shownBehind) << "the palette shows behind the alert";
     EXPECT_TRUE(h().platform().loopExited);
     EXPECT_EQ(FPR::ifOpen(), nullptr);
     EXPECT_EQ(FAccueil::ifOpen(), nullptr);

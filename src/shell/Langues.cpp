@@ -257,6 +257,27 @@ std::string LMSGVerrouPerdu() {
                               "même temps. Quillobanks réessaiera de lui-même.",
                               "");
 }
+std::string LMSGVerrouInverifiable() {
+    return GetLocalizedString("Langues.LMSGVerrouInverifiable",
+                              "Le contenu de Quillobanks n'a pas été enregistré : son verrou ne peut pas être "
+                              "vérifié, et sans lui une autre copie pourrait écrire ces préférences en même "
+                              "temps. Quillobanks réessaiera de lui-même.",
+                              "");
+}
+std::string LMSGVerrouPerduFermeture() {
+    return GetLocalizedString("Langues.LMSGVerrouPerduFermeture",
+                              "Quillobanks se ferme sans enregistrer ce qui a changé depuis son dernier "
+                              "enregistrement : son verrou, effacé, ne peut pas être refait, et sans lui une "
+                              "autre copie pourrait écrire ces préférences en même temps.",
+                              "");
+}
+std::string LMSGVerrouInverifiableFermeture() {
+    return GetLocalizedString("Langues.LMSGVerrouInverifiableFermeture",
+                              "Quillobanks se ferme sans enregistrer ce qui a changé depuis son dernier "
+                              "enregistrement : son verrou ne peut pas être vérifié, et sans lui une autre "
+                              "copie pourrait écrire ces préférences en même temps.",
+                              "");
+}
 std::string LMSGPreferencesReprises() {
     return GetLocalizedString("Langues.LMSGPreferencesReprises",
                               "Une autre copie de Quillobanks utilise maintenant ces préférences : celle-ci n'y "

@@ -72,6 +72,9 @@ std::string LMSGEnPlaceFichierSpecial();
 std::string LMSGPreferencesReprises();
 // A save held back because the lock, deleted, cannot be made again: followed by why and where.
 std::string LMSGVerrouPerdu();
+std::string LMSGVerrouInverifiable();
+std::string LMSGVerrouPerduFermeture();
+std::string LMSGVerrouInverifiableFermeture();
 std::string LMSGOuvertureEchouee();
 // Help tags
 std::string LHcanvasCadenas();

@@ -84,7 +84,8 @@ static PreferenceSave WriteFailed(const FolderItem& file, bool hadFile) {
             file.path(), hadFile};
 }
 
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known) {
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known,
+                                  const std::function<bool()>& stillOwned) {
     const FolderItem place = folder.Child(kPreferenceFileName);
     const std::optional<FolderItem> file = place.ThroughLinks();
     if (!file) return WriteFailed(place, false);
@@ -105,10 +106,16 @@ PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& st
         std::error_code ec;
         std::filesystem::create_directories(folder.path(), ec);
         FileStamp written;
-        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written)) {
+        bool withheld = false;
+        const auto mayReplace = [&] {
+            withheld = stillOwned && !stillOwned();
+            return !withheld;
+        };
+        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written, mayReplace)) {
             if (known != nullptr) *known = written;
             return {};
         }
+        if (withheld) return {PreferenceSave::Outcome::Withheld, {}, file->path(), hadFile};
     } catch (const std::bad_alloc&) {
         errno = ENOMEM;
     }

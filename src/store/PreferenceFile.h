@@ -2,6 +2,7 @@
 #include "framework/FolderItem.h"
 #include "store/PlateStore.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -35,7 +36,8 @@ struct PreferenceLoad {
 PreferenceLoad LoadPreferenceFile(const FolderItem& folder, PlateStore& store);
 
 struct PreferenceSave {
-    enum class Outcome { Saved, UnreadableInPlace, WriteFailed };
+    // Withheld: `stillOwned` said no once the new file was written; the old one stays as it was.
+    enum class Outcome { Saved, UnreadableInPlace, WriteFailed, Withheld };
     Outcome outcome = Outcome::Saved;
     // WriteFailed: the system's reason, the file that was to be written (where links lead), and whether
     // a preference file was there, which keeps its contents.
@@ -51,6 +53,7 @@ struct PreferenceSave {
 // reason), nor is a store written that a load would refuse. A symbolic link
 // stays: the file it leads to is replaced, or made when the link leads to nothing yet. `known`, when given,
 // is the file as this process last loaded or saved it: a file still in that state is not read again, and a
-// save that succeeds puts the new file's stamp there.
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store,
-                                  FileStamp* known = nullptr);
+// save that succeeds puts the new file's stamp there. `stillOwned`, when given, is asked last, just before
+// the new file takes the old one's place.
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known = nullptr,
+                                  const std::function<bool()>& stillOwned = {});

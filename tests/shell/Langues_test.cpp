@@ -88,6 +88,9 @@ const Constant constants[] = {
     {"LMSGEnPlaceFichierSpecial", Langues::LMSGEnPlaceFichierSpecial},
     {"LMSGPreferencesReprises", Langues::LMSGPreferencesReprises},
     {"LMSGVerrouPerdu", Langues::LMSGVerrouPerdu},
+    {"LMSGVerrouInverifiable", Langues::LMSGVerrouInverifiable},
+    {"LMSGVerrouPerduFermeture", Langues::LMSGVerrouPerduFermeture},
+    {"LMSGVerrouInverifiableFermeture", Langues::LMSGVerrouInverifiableFermeture},
     {"LMSGOuvertureEchouee", Langues::LMSGOuvertureEchouee},
     {"LSITE", Langues::LSITE},
 };

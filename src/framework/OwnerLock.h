@@ -43,8 +43,8 @@ class OwnerLock {
     // While owned: makes the lock again where it was deleted under the owner, so that no later start takes
     // one of its own beside it, and writes again the words that could not be written. HeldElsewhere when a
     // start took a new one meanwhile: two processes own the file. Unavailable while the lock cannot be made
-    // again (its folder gone, no descriptor left), or cannot be looked at (`unavailable().unchecked`); the one
-    // held last stays held meanwhile.
+    // again (its folder gone, no descriptor left), or cannot be looked at (`unavailable().unchecked`); the
+    // one held last stays held meanwhile.
     Taken KeepHeld();
     // While owned: leaves `words` in the lock for later starts, also in a lock made again. False, with the
     // failure, while they cannot be written; KeepHeld tries again.

@@ -41,7 +41,8 @@ void FPR::Chargercontenu() {
         std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
                   << "; left in place, nothing written\n";
         fichiernonlu = true;
-        MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() + ")");
+        MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() +
+               ")");
         return;
     }
     if (load.outcome == PreferenceLoad::Outcome::NoFile) {
@@ -55,10 +56,10 @@ namespace {
 // Why the lock does not let this copy write. A background save is made again; at quit nothing will try
 // again, and the words say what is lost.
 std::string LockNotice(const LockFailure& lock, bool quitting) {
-    const std::string notSaved = lock.unchecked ? (quitting ? Langues::LMSGVerrouInverifiableFermeture()
-                                                            : Langues::LMSGVerrouInverifiable())
-                                                : (quitting ? Langues::LMSGVerrouPerduFermeture()
-                                                            : Langues::LMSGVerrouPerdu());
+    const std::string notSaved =
+        lock.unchecked
+            ? (quitting ? Langues::LMSGVerrouInverifiableFermeture() : Langues::LMSGVerrouInverifiable())
+            : (quitting ? Langues::LMSGVerrouPerduFermeture() : Langues::LMSGVerrouPerdu());
     return notSaved + "\r\r" + LockFailureWords(lock) + " (" + lock.folder.string() + ")";
 }
 
@@ -70,8 +71,9 @@ std::optional<std::string> NotOwned(const StoreOwnership& owned, const FolderIte
     }
     if (owned.state == StoreOwnership::State::LockUnavailable) {
         const LockFailure& lock = owned.unavailable;
-        std::cerr << "Quillobanks: not saved, its lock cannot be " << (lock.unchecked ? "checked" : "made again")
-                  << " in " << lock.folder.string() << ": " << lock.cause.message() << '\n';
+        std::cerr << "Quillobanks: not saved, its lock cannot be "
+                  << (lock.unchecked ? "checked" : "made again") << " in " << lock.folder.string() << ": "
+                  << lock.cause.message() << '\n';
         return LockNotice(lock, quitting);
     }
     return std::nullopt;
@@ -85,7 +87,8 @@ std::optional<std::string> Save(FPR& palette, bool quitting) {
     const FolderItem file = folder.Child(kPreferenceFileName);
     // Nothing is written before the lock is known to be this copy's, at this moment, and the new file takes
     // the old one's place only if it still is once written: a save may take long.
-    if (std::optional<std::string> notOwned = NotOwned(platform().ownStoreNow(), file, quitting)) return notOwned;
+    if (std::optional<std::string> notOwned = NotOwned(platform().ownStoreNow(), file, quitting))
+        return notOwned;
     StoreOwnership last;
     const auto stillOwned = [&] {
         last = platform().ownStoreNow();
@@ -95,7 +98,8 @@ std::optional<std::string> Save(FPR& palette, bool quitting) {
         SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu, stillOwned);
     if (save) return std::nullopt;
     // A copy that took the store just after the last look removes at its start what this one was writing.
-    if (save.outcome == PreferenceSave::Outcome::WriteFailed && save.error == std::errc::no_such_file_or_directory)
+    if (save.outcome == PreferenceSave::Outcome::WriteFailed &&
+        save.error == std::errc::no_such_file_or_directory)
         last = platform().ownStoreNow();
     if (std::optional<std::string> notOwned = NotOwned(last, file, quitting)) return notOwned;
     if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {

@@ -111,7 +111,8 @@ PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& st
             withheld = stillOwned && !stillOwned();
             return !withheld;
         };
-        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written, mayReplace)) {
+        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written,
+                            mayReplace)) {
             if (known != nullptr) *known = written;
             return {};
         }

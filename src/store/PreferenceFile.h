@@ -55,5 +55,5 @@ struct PreferenceSave {
 // is the file as this process last loaded or saved it: a file still in that state is not read again, and a
 // save that succeeds puts the new file's stamp there. `stillOwned`, when given, is asked last, just before
 // the new file takes the old one's place.
-PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store, FileStamp* known = nullptr,
-                                  const std::function<bool()>& stillOwned = {});
+PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& store,
+                                  FileStamp* known = nullptr, const std::function<bool()>& stillOwned = {});

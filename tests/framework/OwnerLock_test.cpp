@@ -626,8 +626,8 @@ TEST_F(OwnerLockTest, AnOwnerLearnsThatAnotherTookTheLockMeanwhile) {
     EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::HeldElsewhere);
 }
 
-// A lock that cannot be looked at (no descriptor left, a folder that cannot be searched) may stand: it is told
-// as not checked, with the system's reason, and nothing is made in its place; the owner holds it still.
+// A lock that cannot be looked at (no descriptor left, a folder that cannot be searched) may stand: it is
+// told as not checked, with the system's reason, and nothing is made in its place; the owner holds it still.
 TEST_F(OwnerLockTest, ALockThatCannotBeLookedAtIsToldAsNotChecked) {
     OwnerLock owner(storeFile());
     ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
@@ -651,7 +651,8 @@ TEST_F(OwnerLockTest, ALockThatCannotBeLookedAtIsToldAsNotChecked) {
         }
         EXPECT_EQ(kept, OwnerLock::Taken::Unavailable);
         EXPECT_TRUE(owner.unavailable().unchecked);
-        EXPECT_EQ(owner.failure(), noDescriptor ? std::errc::too_many_files_open : std::errc::permission_denied)
+        EXPECT_EQ(owner.failure(),
+                  noDescriptor ? std::errc::too_many_files_open : std::errc::permission_denied)
             << owner.failure().message();
         struct stat now {};
         ASSERT_EQ(stat(lockFile().c_str(), &now), 0);

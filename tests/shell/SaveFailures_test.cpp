@@ -7,8 +7,8 @@
 #include "store/PreferenceFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -152,7 +152,8 @@ TEST_P(LongSave, ReplacesNothingOnceAnotherCopyTookTheStore) {
     EXPECT_GE(looks, 2) << "no look at the lock once the new file was written";
     EXPECT_FALSE(savedAgain()) << "written over the other copy's store";
     EXPECT_EQ(alerts(), std::vector<std::string>{Langues::LMSGPreferencesReprises()});
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs), {}), 3) << "something left beside the store";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs), {}), 3)
+        << "something left beside the store";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LongSave,
@@ -193,19 +194,25 @@ TEST_P(LockThatLetsNothingBeWritten, IsToldAsItIs) {
         changeSomething();
     }
     EXPECT_FALSE(saved());
-    EXPECT_EQ(alerts(), std::vector<std::string>{c.notSaved() + "\r\r" + c.why() + " (" + prefs.string() + ")"});
+    EXPECT_EQ(alerts(),
+              std::vector<std::string>{c.notSaved() + "\r\r" + c.why() + " (" + prefs.string() + ")"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LockThatLetsNothingBeWritten,
     testing::Values(
-        LockWords{"deleted, in the background", {kNoDescriptor}, false, Langues::LMSGVerrouPerdu, NoDescriptorLeft},
-        LockWords{"deleted, at quit", {kNoDescriptor}, true, Langues::LMSGVerrouPerduFermeture, NoDescriptorLeft},
+        LockWords{
+            "deleted, in the background", {kNoDescriptor}, false, Langues::LMSGVerrouPerdu, NoDescriptorLeft},
+        LockWords{
+            "deleted, at quit", {kNoDescriptor}, true, Langues::LMSGVerrouPerduFermeture, NoDescriptorLeft},
         LockWords{"a link in its place",
                   {kNotPermitted, {}, ".Quillobanks2prefs.lock", LockFailure::InPlace::Link},
                   false,
                   Langues::LMSGVerrouPerdu,
-                  [] { return Langues::LMSGEnPlaceLien() + " " + kNotPermitted.message() + " (.Quillobanks2prefs.lock)"; }},
+                  [] {
+                      return Langues::LMSGEnPlaceLien() + " " + kNotPermitted.message() +
+                             " (.Quillobanks2prefs.lock)";
+                  }},
         LockWords{"not to be checked, in the background",
                   {kNoDescriptor, {}, {}, LockFailure::InPlace::Nothing, true},
                   false,

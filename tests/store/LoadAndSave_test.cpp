@@ -411,8 +411,8 @@ TEST_P(UnreadFile, StaysAsItIsAndIsToldWithTheSystemsReason) {
     }
     ASSERT_EQ(platform().alerts.size(), 1u);
     const std::string& alert = platform().alerts[0];
-    EXPECT_EQ(alert, Langues::LMSGFichierIllisible() + "\r\r" + std::make_error_code(c.reason).message() + " (" +
-                         place.string() + ")");
+    EXPECT_EQ(alert, Langues::LMSGFichierIllisible() + "\r\r" + std::make_error_code(c.reason).message() +
+                         " (" + place.string() + ")");
     EXPECT_EQ(Names(), names);
     if (fs::is_regular_file(fs::symlink_status(place))) {
         fs::permissions(place, fs::perms::owner_read);
@@ -424,21 +424,22 @@ void PutFullStore(const fs::path& place) {
     std::ofstream(place, std::ios::binary) << Stored(FullStore());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadFile,
-    testing::Values(UnreadCase{"mode 000",
-                               [](const fs::path& p) {
-                                   PutFullStore(p);
-                                   fs::permissions(p, fs::perms::none);
-                               },
-                               std::errc::permission_denied},
-                    UnreadCase{"no descriptor left", PutFullStore, std::errc::too_many_files_open, true},
-                    UnreadCase{"a link loop",
-                               [](const fs::path& p) {
-                                   fs::create_symlink("loop", p);
-                                   fs::create_symlink(p.filename(), p.parent_path() / "loop");
-                               },
-                               std::errc::too_many_symbolic_link_levels}));
+INSTANTIATE_TEST_SUITE_P(Files, UnreadFile,
+                         testing::Values(UnreadCase{"mode 000",
+                                                    [](const fs::path& p) {
+                                                        PutFullStore(p);
+                                                        fs::permissions(p, fs::perms::none);
+                                                    },
+                                                    std::errc::permission_denied},
+                                         UnreadCase{"no descriptor left", PutFullStore,
+                                                    std::errc::too_many_files_open, true},
+                                         UnreadCase{"a link loop",
+                                                    [](const fs::path& p) {
+                                                        fs::create_symlink("loop", p);
+                                                        fs::create_symlink(p.filename(),
+                                                                           p.parent_path() / "loop");
+                                                    },
+                                                    std::errc::too_many_symbolic_link_levels}));
 
 // The alert says that the old file keeps its contents only when there was one.
 TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWholeAndTellsWhatIsOnDisk) {
@@ -548,10 +549,10 @@ TEST_F(LoadAndSave, CopiesRepaintOnlyTheDestinationTab) {
 TEST(StoreNotices, HaveEnglishTexts) {
     const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
     const Catalogue english = Catalogue::load(repository / "resources" / "lang", "en");
-    for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
-                             "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
-                             "LMSGElementIllisibleEnPlace", "LMSGFichierIllisible",
-                             "LMSGTexteCoupe", "LMSGPlusDePlace"})
+    for (const char* name :
+         {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
+          "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
+          "LMSGElementIllisibleEnPlace", "LMSGFichierIllisible", "LMSGTexteCoupe", "LMSGPlusDePlace"})
         EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
 }
 

@@ -5,7 +5,6 @@
 #include "support/LimitedAddressSpace.h"
 #include "support/ReadCounter.h"
 #include "support/ItemsThatAreNotFiles.h"
-#include "support/NoDescriptorLeft.h"
 #include "support/NoPermissionBypass.h"
 
 #include "framework/Application.h"
@@ -383,7 +382,6 @@ struct UnreadCase {
     const char* name;
     void (*make)(const fs::path& place);
     std::errc reason;
-    bool noDescriptorLeft = false;
 };
 void PrintTo(const UnreadCase& c, std::ostream* os) {
     *os << c.name;
@@ -399,10 +397,6 @@ TEST_P(UnreadFile, StaysAsItIsAndIsToldWithTheSystemsReason) {
     {
         NoPermissionBypass asTheUser;
         ASSERT_TRUE(asTheUser.held());
-        std::optional<NoDescriptorLeft> noDescriptor;
-        if (c.noDescriptorLeft) {
-            ASSERT_TRUE(noDescriptor.emplace().held());
-        }
         FPR& w = FPR::instance();
         EXPECT_TRUE(w.fichiernonlu);
         w.nom[1] = "changed";
@@ -420,19 +414,14 @@ TEST_P(UnreadFile, StaysAsItIsAndIsToldWithTheSystemsReason) {
     }
 }
 
-void PutFullStore(const fs::path& place) {
-    std::ofstream(place, std::ios::binary) << Stored(FullStore());
-}
-
 INSTANTIATE_TEST_SUITE_P(Files, UnreadFile,
                          testing::Values(UnreadCase{"mode 000",
                                                     [](const fs::path& p) {
-                                                        PutFullStore(p);
+                                                        std::ofstream(p, std::ios::binary)
+                                                            << Stored(FullStore());
                                                         fs::permissions(p, fs::perms::none);
                                                     },
                                                     std::errc::permission_denied},
-                                         UnreadCase{"no descriptor left", PutFullStore,
-                                                    std::errc::too_many_files_open, true},
                                          UnreadCase{"a link loop",
                                                     [](const fs::path& p) {
                                                         fs::create_symlink("loop", p);

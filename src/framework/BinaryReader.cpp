@@ -16,6 +16,8 @@ class BinaryReader::Source {
     virtual ~Source() = default;
     // Copies the next `count` bytes to `into`; fewer only when they cannot be had.
     virtual std::size_t Get(char* into, std::size_t count) = 0;
+    // Why the last Get gave fewer bytes: the system's reason, or 0 when there were no more.
+    virtual int Error() const { return 0; }
 };
 
 namespace {
@@ -42,14 +44,20 @@ class FileSource final : public BinaryReader::Source {
         std::size_t got = 0;
         while (got < count) {
             got += std::fread(into + got, 1, count - got, file_.get());
-            if (got == count || !std::ferror(file_.get()) || errno != EINTR) break;
+            if (got == count || !std::ferror(file_.get())) break;
+            if (errno != EINTR) {
+                error_ = errno;
+                break;
+            }
             std::clearerr(file_.get());
         }
         return got;
     }
+    int Error() const override { return error_; }
 
   private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    int error_ = 0;
 };
 
 } // namespace
@@ -92,6 +100,7 @@ std::size_t BinaryReader::Take(char* into, std::size_t count) {
     position_ += got;
     if (got < count) {
         readFailed_ = readPastEnd_ = true;
+        readError_ = source_->Error();
         size_ = position_;
     }
     return got;

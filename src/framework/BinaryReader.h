@@ -31,6 +31,8 @@ class BinaryReader {
     // Set when the file gave less than its size promised (a read error, or it was cut shorter since it was
     // opened); the reader then ends where the file did. The read that found it is also past the end.
     bool ReadFailed() const { return readFailed_; }
+    // The system's reason when a read failed; 0 while none did, also when the file only ended sooner.
+    int ReadError() const { return readError_; }
     std::size_t Position() const { return position_; }
     std::size_t Remaining() const { return size_ - position_; }
 
@@ -46,4 +48,5 @@ class BinaryReader {
     std::size_t position_ = 0;
     bool readPastEnd_ = false;
     bool readFailed_ = false;
+    int readError_ = 0;
 };

@@ -148,7 +148,7 @@ static void TakeOwnerAndModeOf(const FolderItem& replaced, int fd) {
 }
 
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const SafeWriteCalls& calls,
-                     FileStamp* written) {
+                     FileStamp* written, const std::function<bool()>& mayReplace) {
     std::string nameTemplate = target.path().string() + std::string(kTemporaryMark) + std::string(kRandomPart);
     std::vector<char> temporary(nameTemplate.begin(), nameTemplate.end());
     temporary.push_back('\0');
@@ -160,6 +160,10 @@ bool WriteFileSafely(const FolderItem& target, std::string_view bytes, const Saf
     // Taken while the file is still ours alone: what is renamed in its place afterwards is not taken for it.
     if (ok && written != nullptr) *written = FileStamp::OfOpen(fd);
     ok = calls.close(fd) == 0 && ok;
+    if (ok && mayReplace && !mayReplace()) {
+        ok = false;
+        errno = ECANCELED;
+    }
     ok = ok && calls.rename(temporary.data(), target.path().c_str()) == 0;
     if (!ok) {
         const int reason = errno;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,9 +60,12 @@ struct SafeWriteCalls {
 // the file it replaces where the system allows it, never its set-id bits; a file made for the first time is
 // its owner's alone (0600), and so is one whose group could not be kept. On failure the temporary file is
 // removed and errno tells why. A link at the target is replaced like a file: pass ThroughLinks() to keep
-// it. `written`, when given, receives the stamp of the file written.
+// it. `written`, when given, receives the stamp of the file written. `mayReplace`, when given, is asked once
+// the new file is whole, just before it takes the target's place: false leaves the target as it was, and
+// the new file goes (errno ECANCELED).
 bool WriteFileSafely(const FolderItem& target, std::string_view bytes,
-                     const SafeWriteCalls& calls = SafeWriteCalls::System(), FileStamp* written = nullptr);
+                     const SafeWriteCalls& calls = SafeWriteCalls::System(), FileStamp* written = nullptr,
+                     const std::function<bool()>& mayReplace = {});
 
 // Removes the temporary files that writes of `target` left beside it when they were cut short (a crash, a
 // kill): regular files named as WriteFileSafely names them, with a mark that people do not give their

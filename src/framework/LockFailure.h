@@ -14,4 +14,7 @@ struct LockFailure {
     std::filesystem::path folder{};
     std::string lock{};
     InPlace inPlace = InPlace::Nothing;
+    // The lock held could not be looked at (no descriptor left, a folder that cannot be searched): it may
+    // stand as it did.
+    bool unchecked = false;
 };

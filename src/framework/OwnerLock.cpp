@@ -100,8 +100,21 @@ OwnerLock::Taken OwnerLock::Take() {
 
 OwnerLock::Taken OwnerLock::KeepHeld() {
     if (!held_) return Taken::Unavailable;
+    unchecked_ = false;
+    // Only an item that is not there is gone: a lock that cannot be looked at may stand.
+    const Descriptor folder = OpenFolder(folder_);
+    struct stat named {}, open {};
+    const bool looked = folder && ::fstatat(folder.get(), name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!looked && errno != ENOENT && errno != ENOTDIR) {
+        unchecked_ = true;
+        return Fail(SystemError());
+    }
+    if (::fstat(held_.get(), &open) != 0) {
+        unchecked_ = true;
+        return Fail(SystemError());
+    }
     // A lock made again gets the words as it is made.
-    if (!Names(OpenFolder(folder_), name_, held_)) return LockFile();
+    if (!looked || !SameFile(named, open)) return LockFile();
     if (!recorded_) Record(record_);
     return Taken::Owned;
 }

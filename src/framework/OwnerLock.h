@@ -47,7 +47,8 @@ class OwnerLock {
     // While owned: makes the lock again where it was deleted under the owner, so that no later start takes
     // one of its own beside it, and writes again the words that could not be written. HeldElsewhere when a
     // start took a new one meanwhile: two processes own the file. Unavailable while the lock cannot be made
-    // again (its folder gone, no descriptor left); the one held last stays held meanwhile.
+    // again (its folder gone, no descriptor left), or cannot be looked at (`unavailable().unchecked`); the
+    // one held last stays held meanwhile.
     Taken KeepHeld();
     // While owned: leaves `words` in the lock for later starts, also in a lock made again. False, with the
     // failure, while they cannot be written; KeepHeld tries again.
@@ -64,7 +65,7 @@ class OwnerLock {
     bool NoneCanHold() const;
     const std::error_code& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
-    LockFailure unavailable() const { return {failure_, folder_, name_, inPlace_}; }
+    LockFailure unavailable() const { return {failure_, folder_, name_, inPlace_, unchecked_}; }
 
   private:
     // Locks the lock file, made when missing, and holds it once it is still there.
@@ -83,6 +84,7 @@ class OwnerLock {
     bool recorded_ = false;
     std::error_code failure_;
     InPlace inPlace_ = InPlace::Nothing;
+    bool unchecked_ = false;
 };
 
 enum class OwnerLockError {

@@ -72,6 +72,8 @@ class FPR : public Window, public PlateStore, public SingleInstance<FPR> {
     bool changementfenetreedition = false;
     // The preference file as it was last loaded or saved: a save reads it again only when it changed since.
     FileStamp fichierconnu;
+    // The preference file could not be read: the program ends without writing anything.
+    bool fichiernonlu = false;
     std::unique_ptr<MessageDialog> d; // never used
     bool PositionCorbeille = false;
     std::int32_t LigneFenetreEdition = 0;

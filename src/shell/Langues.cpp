@@ -148,16 +148,8 @@ std::string LMSGFichierEndommageGarde() {
 }
 std::string LMSGFichierIllisible() {
     return GetLocalizedString("Langues.LMSGFichierIllisible",
-                              "Le fichier des préférences de Quillobanks n'a pas pu être lu. Il a été mis de "
-                              "côté dans le dossier Préférences sous un nom commençant par "
-                              "« Quillobanks2prefs », et Quillobanks repart avec les contenus de départ.",
-                              "");
-}
-std::string LMSGFichierIllisibleGarde() {
-    return GetLocalizedString("Langues.LMSGFichierIllisibleGarde",
-                              "Le fichier des préférences de Quillobanks n'a pas pu être lu, ni être mis de "
-                              "côté. Quillobanks repart avec les contenus de départ, qui ne seront pas "
-                              "enregistrés tant que ce fichier restera à sa place.",
+                              "Le fichier des préférences de Quillobanks n'a pas pu être lu. Il reste tel quel, "
+                              "et Quillobanks se ferme sans rien y modifier.",
                               "");
 }
 std::string LMSGVersion1Illisible() {
@@ -263,6 +255,27 @@ std::string LMSGVerrouPerdu() {
                               "Le contenu de Quillobanks n'a pas été enregistré : son verrou, effacé, ne peut "
                               "pas être refait, et sans lui une autre copie pourrait écrire ces préférences en "
                               "même temps. Quillobanks réessaiera de lui-même.",
+                              "");
+}
+std::string LMSGVerrouInverifiable() {
+    return GetLocalizedString("Langues.LMSGVerrouInverifiable",
+                              "Le contenu de Quillobanks n'a pas été enregistré : son verrou ne peut pas être "
+                              "vérifié, et sans lui une autre copie pourrait écrire ces préférences en même "
+                              "temps. Quillobanks réessaiera de lui-même.",
+                              "");
+}
+std::string LMSGVerrouPerduFermeture() {
+    return GetLocalizedString("Langues.LMSGVerrouPerduFermeture",
+                              "Quillobanks se ferme sans enregistrer ce qui a changé depuis son dernier "
+                              "enregistrement : son verrou, effacé, ne peut pas être refait, et sans lui une "
+                              "autre copie pourrait écrire ces préférences en même temps.",
+                              "");
+}
+std::string LMSGVerrouInverifiableFermeture() {
+    return GetLocalizedString("Langues.LMSGVerrouInverifiableFermeture",
+                              "Quillobanks se ferme sans enregistrer ce qui a changé depuis son dernier "
+                              "enregistrement : son verrou ne peut pas être vérifié, et sans lui une autre "
+                              "copie pourrait écrire ces préférences en même temps.",
                               "");
 }
 std::string LMSGPreferencesReprises() {

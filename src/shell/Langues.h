@@ -49,7 +49,6 @@ std::string LMSGNepasmodifier();
 std::string LMSGFichierEndommage();
 std::string LMSGFichierEndommageGarde();
 std::string LMSGFichierIllisible();
-std::string LMSGFichierIllisibleGarde();
 std::string LMSGVersion1Illisible();
 std::string LMSGEnregistrementImpossible();
 std::string LMSGEnregistrementImpossibleSansFichier();
@@ -73,6 +72,9 @@ std::string LMSGEnPlaceFichierSpecial();
 std::string LMSGPreferencesReprises();
 // A save held back because the lock, deleted, cannot be made again: followed by why and where.
 std::string LMSGVerrouPerdu();
+std::string LMSGVerrouInverifiable();
+std::string LMSGVerrouPerduFermeture();
+std::string LMSGVerrouInverifiableFermeture();
 std::string LMSGOuvertureEchouee();
 // No X display to run on, told on stderr: DISPLAY is not set; or followed by the name of a display that cannot
 // be opened.

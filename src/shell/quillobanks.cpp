@@ -39,8 +39,13 @@ bool quillobanks::Event_CancelClose() {
 }
 
 void quillobanks::Event_Open() {
-    ActiverApp({"quillobanks"});
     FPR& palette = FPR::instance();
+    // The user was told at the load; the palette was never shown.
+    if (palette.fichiernonlu) {
+        Quit();
+        return;
+    }
+    ActiverApp({"quillobanks"});
     palette.msgencours = false;
     armHideTimer(palette);
     palette.EtatHT = 0;
@@ -58,6 +63,8 @@ void quillobanks::Event_Open() {
 
 void quillobanks::Event_Activate() {
     FPR& palette = FPR::instance();
+    // The alert that the store could not be read brings the program forward: nothing of it is shown.
+    if (palette.fichiernonlu) return;
     if (!palette.Visible) {
         palette.Visible = true;
         if (palette.FeditionAffichee) {

@@ -2,6 +2,7 @@
 #include "framework/Application.h"
 #include "framework/FolderItem.h"
 #include "framework/Platform.h"
+#include "framework/System.h"
 #include "interaction/DragSteps.h"
 #include "palette/FPR.h"
 #include "shell/Langues.h"
@@ -16,24 +17,18 @@
 #include <optional>
 
 namespace {
-// Logs why the preference file was refused, and gives what the user is told: a file the system would not
-// give is not called damaged.
+// Logs why the preference file was refused, and gives what the user is told.
 std::string RefusalNotice(const PreferenceLoad& load) {
     const std::string whereNow =
         load.movedTo ? "moved to " + load.movedTo->path().string() : std::string("left in place");
-    if (load.outcome == PreferenceLoad::Outcome::Unreadable) {
-        std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
-                  << "; " << whereNow << '\n';
-        const std::string notRead =
-            load.movedTo ? Langues::LMSGFichierIllisible() : Langues::LMSGFichierIllisibleGarde();
-        return notRead + "\r\r" + load.error.message() + " (" + load.path.string() + ")";
-    }
     std::cerr << "Quillobanks: preference file refused, " << load.reason << "; " << whereNow << '\n';
     return load.movedTo ? Langues::LMSGFichierEndommage() : Langues::LMSGFichierEndommageGarde();
 }
 } // namespace
 
-// CouleurO must be bound already: the first-start contents take their tab colours from it.
+// CouleurO must be bound already: the first-start contents take their tab colours from it. A file the
+// system would not give may be whole: it stays as it is, and the program ends (see the application's Open)
+// without writing anything.
 void FPR::Chargercontenu() {
     const FolderItem folder = FolderItem::PreferencesFolder();
     const PreferenceLoad load = LoadPreferenceFile(folder, *this);
@@ -42,6 +37,14 @@ void FPR::Chargercontenu() {
 
     ApplyFirstStartContents(*this, Langues::LEXMonadresse(), Langues::LEXMonno());
     EtatHT = 1;
+    if (load.outcome == PreferenceLoad::Outcome::Unreadable) {
+        std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
+                  << "; left in place, nothing written\n";
+        fichiernonlu = true;
+        MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() +
+               ")");
+        return;
+    }
     if (load.outcome == PreferenceLoad::Outcome::NoFile) {
         OfferMigration(*this, folder);
         return;
@@ -50,25 +53,55 @@ void FPR::Chargercontenu() {
 }
 
 namespace {
-// Writes the store; a failure is logged, and what the user is to be told comes back.
-std::optional<std::string> Save(FPR& palette) {
-    const FolderItem folder = FolderItem::PreferencesFolder();
-    const FolderItem file = folder.Child(kPreferenceFileName);
-    // Nothing is written before the lock is known to be this copy's, at this moment.
-    const StoreOwnership owned = platform().ownStoreNow();
+// Why the lock does not let this copy write. A background save is made again; at quit nothing will try
+// again, and the words say what is lost.
+std::string LockNotice(const LockFailure& lock, bool quitting) {
+    const std::string notSaved =
+        lock.unchecked
+            ? (quitting ? Langues::LMSGVerrouInverifiableFermeture() : Langues::LMSGVerrouInverifiable())
+            : (quitting ? Langues::LMSGVerrouPerduFermeture() : Langues::LMSGVerrouPerdu());
+    return notSaved + "\r\r" + LockFailureWords(lock) + " (" + lock.folder.string() + ")";
+}
+
+// What the user is told when the lock says that this copy may not write, logged; nothing when it may.
+std::optional<std::string> NotOwned(const StoreOwnership& owned, const FolderItem& file, bool quitting) {
     if (owned.state == StoreOwnership::State::TakenByAnother) {
         std::cerr << "Quillobanks: not saved, another copy took " << file.path().string() << '\n';
         return Langues::LMSGPreferencesReprises();
     }
     if (owned.state == StoreOwnership::State::LockUnavailable) {
         const LockFailure& lock = owned.unavailable;
-        std::cerr << "Quillobanks: not saved, its lock cannot be made again in " << lock.folder.string() << ": "
+        std::cerr << "Quillobanks: not saved, its lock cannot be "
+                  << (lock.unchecked ? "checked" : "made again") << " in " << lock.folder.string() << ": "
                   << lock.cause.message() << '\n';
-        return Langues::LMSGVerrouPerdu() + "\r\r" + LockFailureWords(lock) + " (" + lock.folder.string() + ")";
+        return LockNotice(lock, quitting);
     }
+    return std::nullopt;
+}
+
+// Writes the store; a failure is logged, and what the user is to be told comes back.
+std::optional<std::string> Save(FPR& palette, bool quitting) {
+    // The file in place was not read: nothing is written over it, and the program is ending.
+    if (palette.fichiernonlu) return std::nullopt;
+    const FolderItem folder = FolderItem::PreferencesFolder();
+    const FolderItem file = folder.Child(kPreferenceFileName);
+    // Nothing is written before the lock is known to be this copy's, at this moment, and the new file takes
+    // the old one's place only if it still is once written: a save may take long.
+    if (std::optional<std::string> notOwned = NotOwned(platform().ownStoreNow(), file, quitting))
+        return notOwned;
+    StoreOwnership last;
+    const auto stillOwned = [&] {
+        last = platform().ownStoreNow();
+        return last.state == StoreOwnership::State::Owned;
+    };
     const PreferenceSave save =
-        SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu);
+        SavePreferenceFile(folder, StoreAsSaved(palette).store(), &palette.fichierconnu, stillOwned);
     if (save) return std::nullopt;
+    // A copy that took the store just after the last look removes at its start what this one was writing.
+    if (save.outcome == PreferenceSave::Outcome::WriteFailed &&
+        save.error == std::errc::no_such_file_or_directory)
+        last = platform().ownStoreNow();
+    if (std::optional<std::string> notOwned = NotOwned(last, file, quitting)) return notOwned;
     if (save.outcome == PreferenceSave::Outcome::UnreadableInPlace) {
         std::cerr << "Quillobanks: not saved, " << file.path().string()
                   << " does not read as a preference file\n";
@@ -92,7 +125,7 @@ bool NobodyToTell() {
 // and nobody is there to answer.
 void FPR::Sauvegardercontenu() {
     enregistrementdiffere.Written();
-    const std::optional<std::string> failure = Save(*this);
+    const std::optional<std::string> failure = Save(*this, true);
     if (failure && !NobodyToTell()) TellInFront(*this, *failure);
 }
 
@@ -111,7 +144,7 @@ bool FPR::Momentpourenregistrer() const {
 // in another way; causes that take turns (a full disk, then a read-only one, then full again) are each told
 // once. The program stays where it is: an alert that came unasked took nothing from the window in front.
 bool FPR::Sauvegarderenfond() {
-    const std::optional<std::string> failure = Save(*this);
+    const std::optional<std::string> failure = Save(*this, false);
     if (!failure) {
         echecssignales.clear();
         return true;

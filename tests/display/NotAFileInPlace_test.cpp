@@ -1,4 +1,4 @@
-// A FIFO where the preference file belongs: the program starts, sets it aside and tells the user, instead
+// A FIFO where the preference file belongs: the start tells the user, leaves it where it is and ends, instead
 // of waiting in open() for a writer that never comes.
 #include "ChangeOnDisplay.h"
 #include "support/ItemsThatAreNotFiles.h"
@@ -17,28 +17,20 @@ class NotAFileInPlace : public ChangeOnDisplay {
     }
 };
 
-TEST_F(NotAFileInPlace, FifoAtStartIsSetAsideAndTheProgramRuns) {
+TEST_F(NotAFileInPlace, FifoAtStartIsToldAndLeftWhereItIsAndTheProgramEnds) {
     ASSERT_TRUE(MakeSpecialItem(SpecialItem::Fifo, preferenceFile()));
+    const std::vector<std::string> before = preferenceFolderNames();
     launch();
-    const ::Window palette = waitForPalette();
-    ASSERT_NE(palette, 0u) << "no palette on screen: the start waits on the FIFO";
-    const ::Window alert = windowBeside(palette);
-    ASSERT_NE(alert, 0u) << "the user was not told";
-    EXPECT_TRUE(IsSpecialItem(SpecialItem::Fifo, root / "config/Quillobanks2prefs.damaged"));
-    closeBox(alert);
-    // A first start follows: the Welcome sheet, put away with its default button.
-    const ::Window sheet = windowBeside(palette, alert);
-    ASSERT_NE(sheet, 0u) << "no Welcome sheet after the alert";
-    ASSERT_TRUE(x11test::waitUntil([&] { return desktop->focus() == sheet; }));
-    typeKey(XK_Return);
-    ASSERT_TRUE(onlyThePalette(palette));
-
-    // The modal flag is cleared a turn of the loop after the dialog goes; a quit before that is refused.
-    ASSERT_TRUE(caughtUp(palette));
-    const std::optional<int> status = quitBySignal();
-    ASSERT_TRUE(status.has_value()) << "still running after the quit request";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    EXPECT_TRUE(SameBytes(ReadFile(preferenceFile()), Stored(FirstStartStore())));
+    std::vector<::Window> shown;
+    ASSERT_TRUE(x11test::waitUntil([&] { return !(shown = shownWindowsOf(program)).empty(); }, 20s))
+        << "the user was not told: the start waits on the FIFO";
+    ASSERT_EQ(shown.size(), 1u) << "more than the alert is shown";
+    closeBox(shown[0]);
+    const std::optional<int> status = waitForExit();
+    ASSERT_TRUE(status.has_value()) << "still running after the alert";
+    EXPECT_TRUE(WIFEXITED(*status)) << "status " << *status;
+    EXPECT_TRUE(IsSpecialItem(SpecialItem::Fifo, preferenceFile()));
+    EXPECT_EQ(preferenceFolderNames(), before);
 }
 
 // Put in place while the program runs, the FIFO is refused by the next save, which tells the user.

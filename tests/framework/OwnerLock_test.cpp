@@ -1,6 +1,7 @@
 #include "framework/OwnerLock.h"
 #include "support/FirstOpenFails.h"
 #include "support/ItemsThatAreNotFiles.h"
+#include "support/NoDescriptorLeft.h"
 #include "support/NoPermissionBypass.h"
 #include "support/OtherUsersLocks.h"
 #include "support/ScopedMount.h"
@@ -652,6 +653,43 @@ TEST_F(OwnerLockTest, AnOwnerLearnsThatAnotherTookTheLockMeanwhile) {
     OwnerLock second(storeFile());
     ASSERT_EQ(second.Take(), OwnerLock::Taken::Owned);
     EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::HeldElsewhere);
+}
+
+// A lock that cannot be looked at (no descriptor left, a folder that cannot be searched) may stand: it is
+// told as not checked, with the system's reason, and nothing is made in its place; the owner holds it still.
+TEST_F(OwnerLockTest, ALockThatCannotBeLookedAtIsToldAsNotChecked) {
+    OwnerLock owner(storeFile());
+    ASSERT_EQ(owner.Take(), OwnerLock::Taken::Owned);
+    struct stat made {};
+    ASSERT_EQ(stat(lockFile().c_str(), &made), 0);
+    const fs::path folder = root / "config";
+    for (const bool noDescriptor : {true, false}) {
+        SCOPED_TRACE(noDescriptor ? "no descriptor left" : "a folder that cannot be searched");
+        OwnerLock::Taken kept;
+        {
+            NoPermissionBypass asTheUser;
+            ASSERT_TRUE(asTheUser.held());
+            std::optional<NoDescriptorLeft> none;
+            if (noDescriptor) {
+                ASSERT_TRUE(none.emplace().held());
+            }
+            const fs::perms before = fs::status(folder).permissions();
+            if (!noDescriptor) fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_write);
+            kept = owner.KeepHeld();
+            fs::permissions(folder, before);
+        }
+        EXPECT_EQ(kept, OwnerLock::Taken::Unavailable);
+        EXPECT_TRUE(owner.unavailable().unchecked);
+        EXPECT_EQ(owner.failure(),
+                  noDescriptor ? std::errc::too_many_files_open : std::errc::permission_denied)
+            << owner.failure().message();
+        struct stat now {};
+        ASSERT_EQ(stat(lockFile().c_str(), &now), 0);
+        EXPECT_EQ(now.st_ino, made.st_ino) << "the lock was made again";
+        EXPECT_EQ(owner.KeepHeld(), OwnerLock::Taken::Owned);
+        EXPECT_FALSE(owner.unavailable().unchecked);
+        EXPECT_EQ(OwnerLock(storeFile()).Take(), OwnerLock::Taken::HeldElsewhere);
+    }
 }
 
 // Deleted between its opening and its locking, a lock is one that no later start finds: it is taken anew.

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -118,6 +119,110 @@ TEST_F(SaveFailures, NothingIsWrittenWhileTheLockCannotBeMadeAgain) {
     EXPECT_TRUE(savedAgain()) << "not made again once the lock was back";
     EXPECT_EQ(alerts().size(), 1u);
 }
+
+// A save that takes long: another copy took the store between the look at the lock before the write and
+// the new file's taking the old one's place, or just after the last look, its start removing the new file
+// as something a save cut short left. The store stays as the other copy holds it, and the user is told that
+// it took it.
+struct LateTake {
+    const char* when;
+    bool afterTheLastLook;
+};
+void PrintTo(const LateTake& c, std::ostream* os) {
+    *os << c.when;
+}
+
+class LongSave : public SaveFailures, public testing::WithParamInterface<LateTake> {};
+
+TEST_P(LongSave, ReplacesNothingOnceAnotherCopyTookTheStore) {
+    changeSomething();
+    ASSERT_TRUE(saved());
+    witnessTheFile();
+    int looks = 0;
+    h().platform().ownership = [&] {
+        ++looks;
+        if (looks == 1) return StoreOwnership{};
+        if (looks == 2 && GetParam().afterTheLastLook) {
+            RemoveLeftoverTemporaries(FolderItem(prefs / kPreferenceFileName));
+            return StoreOwnership{};
+        }
+        return StoreOwnership{StoreOwnership::State::TakenByAnother};
+    };
+    changeSomething();
+    EXPECT_GE(looks, 2) << "no look at the lock once the new file was written";
+    EXPECT_FALSE(savedAgain()) << "written over the other copy's store";
+    EXPECT_EQ(alerts(), std::vector<std::string>{Langues::LMSGPreferencesReprises()});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs), {}), 3)
+        << "something left beside the store";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongSave,
+                         testing::Values(LateTake{"before the last look", false},
+                                         LateTake{"just after the last look", true}));
+
+// Why the lock does not let the copy write, in the words of the save that meets it: one made again later
+// tries again by itself; the one at quit says that the changes are lost.
+struct LockWords {
+    const char* what;
+    LockFailure failure;
+    bool atQuit;
+    std::string (*notSaved)();
+    std::string (*why)();
+};
+void PrintTo(const LockWords& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const std::error_code kNoDescriptor(EMFILE, std::generic_category());
+const std::error_code kNotPermitted(EPERM, std::generic_category());
+std::string NoDescriptorLeft() {
+    return kNoDescriptor.message();
+}
+
+class LockThatLetsNothingBeWritten : public SaveFailures, public testing::WithParamInterface<LockWords> {};
+
+TEST_P(LockThatLetsNothingBeWritten, IsToldAsItIs) {
+    const LockWords& c = GetParam();
+    LockFailure failure = c.failure;
+    failure.folder = prefs;
+    h().platform().storeOwnership = {StoreOwnership::State::LockUnavailable, failure};
+    if (c.atQuit) {
+        h().clickOn(palette().CanvasCadenas());
+        h().closeBox(palette());
+        EXPECT_TRUE(quitting());
+    } else {
+        changeSomething();
+    }
+    EXPECT_FALSE(saved());
+    EXPECT_EQ(alerts(),
+              std::vector<std::string>{c.notSaved() + "\r\r" + c.why() + " (" + prefs.string() + ")"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LockThatLetsNothingBeWritten,
+    testing::Values(
+        LockWords{
+            "deleted, in the background", {kNoDescriptor}, false, Langues::LMSGVerrouPerdu, NoDescriptorLeft},
+        LockWords{
+            "deleted, at quit", {kNoDescriptor}, true, Langues::LMSGVerrouPerduFermeture, NoDescriptorLeft},
+        LockWords{"a link in its place",
+                  {kNotPermitted, {}, ".Quillobanks2prefs.lock", LockFailure::InPlace::Link},
+                  false,
+                  Langues::LMSGVerrouPerdu,
+                  [] {
+                      return Langues::LMSGEnPlaceLien() + " " + kNotPermitted.message() +
+                             " (.Quillobanks2prefs.lock)";
+                  }},
+        LockWords{"not to be checked, in the background",
+                  {kNoDescriptor, {}, {}, LockFailure::InPlace::Nothing, true},
+                  false,
+                  Langues::LMSGVerrouInverifiable,
+                  NoDescriptorLeft},
+        LockWords{"not to be checked, at quit",
+                  {kNoDescriptor, {}, {}, LockFailure::InPlace::Nothing, true},
+                  true,
+                  Langues::LMSGVerrouInverifiableFermeture,
+                  NoDescriptorLeft}));
 
 // The store is saved again and again while it cannot be: a reason other than the one told is told too,
 // once.

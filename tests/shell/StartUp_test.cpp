@@ -2,6 +2,10 @@
 
 #include "framework/WindowRegistry.h"
 #include "shell/Langues.h"
+#include "support/NoPermissionBypass.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -59,6 +63,38 @@ TEST_F(StartUp, ClosingThePaletteSavesTheStoreAndEndsTheProgram) {
     EXPECT_TRUE(h().platform().loopExited);
     EXPECT_EQ(FPR::ifOpen(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(prefs / "Quillobanks2prefs"));
+}
+
+// A store the system would not give may be whole: the start tells it, shows neither the palette nor the
+// Welcome window, and ends without writing anything.
+TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
+    const std::filesystem::path store = prefs / "Quillobanks2prefs";
+    std::ofstream(store, std::ios::binary) << "a store";
+    std::filesystem::permissions(store, std::filesystem::perms::none);
+    harness.emplace();
+    // The alert takes the focus: the program becomes active behind it.
+    bool shownBehind = true;
+    h().platform().whileAlertUp = [&](const std::string&) {
+        app->activated();
+        shownBehind = FPR::instance().Visible;
+    };
+    {
+        NoPermissionBypass asTheUser;
+        ASSERT_TRUE(asTheUser.held());
+        app.emplace();
+        app->start([] { FPR::instance(); });
+        h().turn();
+    }
+    EXPECT_FALSE(shownBehind) << "the palette shows behind the alert";
+    EXPECT_TRUE(h().platform().loopExited);
+    EXPECT_EQ(FPR::ifOpen(), nullptr);
+    EXPECT_EQ(FAccueil::ifOpen(), nullptr);
+    ASSERT_EQ(h().platform().alerts.size(), 1u);
+    EXPECT_TRUE(h().platform().alerts[0].starts_with(Langues::LMSGFichierIllisible() + "\r\r"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(prefs), {}), 1);
+    std::filesystem::permissions(store, std::filesystem::perms::owner_read);
+    std::ifstream in(store);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a store");
 }
 
 // The choice is kept in the preference file, which only the palette's Close writes.

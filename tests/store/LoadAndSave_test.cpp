@@ -376,12 +376,11 @@ class FileSizeLimit {
     void (*oldHandler_)(int) = nullptr;
 };
 
-// Nothing of a file the system would not give was read: the alert says so, with the system's reason and the
-// file, instead of calling it damaged; it is set aside as a damaged one would be.
+// A file the system would not give may be whole: the alert gives the system's reason and the file, and
+// nothing is written over it, nor set aside, nor saved beside it.
 struct UnreadCase {
     const char* name;
     void (*make)(const fs::path& place);
-    bool roomToSetAside;
     std::errc reason;
 };
 void PrintTo(const UnreadCase& c, std::ostream* os) {
@@ -390,43 +389,46 @@ void PrintTo(const UnreadCase& c, std::ostream* os) {
 
 class UnreadFile : public LoadAndSave, public testing::WithParamInterface<UnreadCase> {};
 
-TEST_P(UnreadFile, IsToldAsUnreadWithTheSystemsReason) {
+TEST_P(UnreadFile, StaysAsItIsAndIsToldWithTheSystemsReason) {
     const UnreadCase& c = GetParam();
     const fs::path place = folder().Child(kPreferenceFileName).path();
     c.make(place);
-    if (!c.roomToSetAside)
-        for (int n = 1; n <= 1000; ++n)
-            Put(n == 1 ? "Quillobanks2prefs.damaged" : "Quillobanks2prefs.damaged-" + std::to_string(n), "");
+    const Strings names = Names();
     {
         NoPermissionBypass asTheUser;
         ASSERT_TRUE(asTheUser.held());
-        EXPECT_EQ(Stored(FPR::instance()), Stored(FirstStartStore()));
+        FPR& w = FPR::instance();
+        EXPECT_TRUE(w.fichiernonlu);
+        w.nom[1] = "changed";
+        w.Sauvegardercontenu();
+        w.Sauvegarderenfond();
     }
     ASSERT_EQ(platform().alerts.size(), 1u);
     const std::string& alert = platform().alerts[0];
-    const std::string told =
-        c.roomToSetAside ? Langues::LMSGFichierIllisible() : Langues::LMSGFichierIllisibleGarde();
-    EXPECT_TRUE(alert.starts_with(told + "\r\r")) << alert;
-    EXPECT_NE(alert.find(std::make_error_code(c.reason).message()), std::string::npos) << alert;
-    EXPECT_NE(alert.find(place.string()), std::string::npos) << alert;
-    EXPECT_EQ(folder().Child("Quillobanks2prefs.damaged").Exists() && !fs::exists(fs::symlink_status(place)),
-              c.roomToSetAside);
+    EXPECT_EQ(alert, Langues::LMSGFichierIllisible() + "\r\r" + std::make_error_code(c.reason).message() +
+                         " (" + place.string() + ")");
+    EXPECT_EQ(Names(), names);
+    if (fs::is_regular_file(fs::symlink_status(place))) {
+        fs::permissions(place, fs::perms::owner_read);
+        EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadFile,
-    testing::Values(UnreadCase{"mode 000",
-                               [](const fs::path& p) {
-                                   std::ofstream(p, std::ios::binary) << Stored(FullStore());
-                                   fs::permissions(p, fs::perms::none);
-                               },
-                               true, std::errc::permission_denied},
-                    UnreadCase{"a link loop with no name left to set it aside under",
-                               [](const fs::path& p) {
-                                   fs::create_symlink("loop", p);
-                                   fs::create_symlink(p.filename(), p.parent_path() / "loop");
-                               },
-                               false, std::errc::too_many_symbolic_link_levels}));
+INSTANTIATE_TEST_SUITE_P(Files, UnreadFile,
+                         testing::Values(UnreadCase{"mode 000",
+                                                    [](const fs::path& p) {
+                                                        std::ofstream(p, std::ios::binary)
+                                                            << Stored(FullStore());
+                                                        fs::permissions(p, fs::perms::none);
+                                                    },
+                                                    std::errc::permission_denied},
+                                         UnreadCase{"a link loop",
+                                                    [](const fs::path& p) {
+                                                        fs::create_symlink("loop", p);
+                                                        fs::create_symlink(p.filename(),
+                                                                           p.parent_path() / "loop");
+                                                    },
+                                                    std::errc::too_many_symbolic_link_levels}));
 
 // The alert says that the old file keeps its contents only when there was one.
 TEST_F(LoadAndSave, FailedSaveLeavesThePreviousFileWholeAndTellsWhatIsOnDisk) {
@@ -536,10 +538,10 @@ TEST_F(LoadAndSave, CopiesRepaintOnlyTheDestinationTab) {
 TEST(StoreNotices, HaveEnglishTexts) {
     const fs::path repository = fs::path(__FILE__).parent_path().parent_path().parent_path();
     const Catalogue english = Catalogue::load(repository / "resources" / "lang", "en");
-    for (const char* name : {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
-                             "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
-                             "LMSGElementIllisibleEnPlace", "LMSGFichierIllisible",
-                             "LMSGFichierIllisibleGarde", "LMSGTexteCoupe", "LMSGPlusDePlace"})
+    for (const char* name :
+         {"LMSGFichierEndommage", "LMSGFichierEndommageGarde", "LMSGVersion1Illisible",
+          "LMSGEnregistrementImpossible", "LMSGEnregistrementImpossibleSansFichier",
+          "LMSGElementIllisibleEnPlace", "LMSGFichierIllisible", "LMSGTexteCoupe", "LMSGPlusDePlace"})
         EXPECT_TRUE(english.holds(std::string("Langues.") + name)) << name;
 }
 

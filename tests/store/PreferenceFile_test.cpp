@@ -6,6 +6,7 @@
 #include "framework/BinaryWriter.h"
 #include "support/LargeFile.h"
 #include "support/LimitedAddressSpace.h"
+#include "support/NoDescriptorLeft.h"
 #include "support/NoPermissionBypass.h"
 #include "support/ReadCounter.h"
 #include "support/ItemsThatAreNotFiles.h"
@@ -252,14 +253,19 @@ TEST_F(PreferenceFileTest, FileCutShortWhileReadIsRefused) {
     }
 }
 
-// Nothing in these was read, so nothing is called damaged: the load gives the system's reason, and sets the
-// item aside all the same.
-TEST_F(PreferenceFileTest, AFileThatCannotBeReadIsSetAsideWithTheSystemsReason) {
+// A file the system would not give, or gave only in part, may be whole: the load gives the system's reason
+// and the item it met, and leaves everything as it was; a save does not write over it either.
+TEST_F(PreferenceFileTest, AFileThatCannotBeReadStaysAsItIsWithTheSystemsReason) {
     struct Case {
         const char* what;
         void (*make)(const fs::path& place);
         std::errc reason;
+        // Where the open or the read failed, when not at the place itself.
+        const char* item = nullptr;
+        bool noDescriptorLeft = false;
     };
+    static const fs::path kFailingRead = "/sys/class/net/lo/speed";
+    const auto store = [](const fs::path& p) { std::ofstream(p, std::ios::binary) << Stored(FullStore()); };
     const Case cases[] = {
         {"mode 000",
          [](const fs::path& p) {
@@ -267,40 +273,68 @@ TEST_F(PreferenceFileTest, AFileThatCannotBeReadIsSetAsideWithTheSystemsReason) 
              fs::permissions(p, fs::perms::none);
          },
          std::errc::permission_denied},
+        {"no descriptor left", store, std::errc::too_many_files_open, nullptr, true},
+        {"a read that fails", [](const fs::path& p) { fs::create_symlink(kFailingRead, p); },
+         std::errc::invalid_argument, kFailingRead.c_str()},
         {"a link loop",
          [](const fs::path& p) {
              fs::create_symlink("loop", p);
              fs::create_symlink(p.filename(), p.parent_path() / "loop");
          },
          std::errc::too_many_symbolic_link_levels},
-        {"a link to a folder",
-         [](const fs::path& p) {
-             fs::create_directory(p.parent_path() / "folder");
-             fs::create_symlink("folder", p);
-         },
-         std::errc::is_a_directory},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); }, std::errc::is_a_directory},
     };
     const fs::path place = folder.Child(kPreferenceFileName).path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.item != nullptr && !fs::exists(c.item)) continue;
         c.make(place);
+        const std::vector<std::string> names = Names();
         PlateStore store = NewStore();
         PreferenceLoad load;
         {
             NoPermissionBypass asTheUser;
             ASSERT_TRUE(asTheUser.held());
+            std::optional<NoDescriptorLeft> noDescriptor;
+            if (c.noDescriptorLeft) {
+                ASSERT_TRUE(noDescriptor.emplace().held());
+            }
             load = LoadPreferenceFile(folder, store);
         }
         EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Unreadable);
         EXPECT_EQ(load.error, std::make_error_code(c.reason)) << load.error.message();
+        EXPECT_EQ(load.path, c.item != nullptr ? fs::path(c.item) : place);
         EXPECT_EQ(Stored(store), Stored(NewStore()));
-        ASSERT_TRUE(load.movedTo.has_value());
-        EXPECT_EQ(load.movedTo->Name(), "Quillobanks2prefs.damaged");
-        EXPECT_FALSE(folder.Child(kPreferenceFileName).Exists());
+        EXPECT_FALSE(load.movedTo.has_value());
+        EXPECT_EQ(Names(), names);
+        if (fs::is_regular_file(fs::symlink_status(place))) {
+            fs::permissions(place, fs::perms::owner_read);
+            EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+        }
         for (const fs::directory_entry& item : fs::directory_iterator(folder.path()))
             fs::remove_all(item.path());
     }
+}
+
+// Another user's store in a Preferences folder the user can write: the save is refused with the system's
+// reason, and the file stays as it is.
+TEST_F(PreferenceFileTest, ASaveOverAFileThatCannotBeReadTellsTheSystemsReason) {
+    const fs::path place = folder.Child(kPreferenceFileName).path();
+    ASSERT_TRUE(SavePreferenceFile(folder, FullStore()));
+    fs::permissions(place, fs::perms::none);
+    PreferenceSave save;
+    {
+        NoPermissionBypass asTheUser;
+        ASSERT_TRUE(asTheUser.held());
+        save = SavePreferenceFile(folder, FirstStartStore());
+    }
+    EXPECT_EQ(save.outcome, PreferenceSave::Outcome::WriteFailed);
+    EXPECT_EQ(save.error, std::make_error_code(std::errc::permission_denied)) << save.error.message();
+    EXPECT_EQ(save.path, place);
+    EXPECT_TRUE(save.hadFile);
+    fs::permissions(place, fs::perms::owner_read);
+    EXPECT_EQ(Contents(kPreferenceFileName), Stored(FullStore()));
+    EXPECT_EQ(Names(), std::vector<std::string>{kPreferenceFileName});
 }
 
 // A save keeps who may read the file: the mode of the file it replaces, also where a link leads; a file
@@ -327,9 +361,9 @@ TEST_F(PreferenceFileTest, ASaveKeepsTheModeOfTheFileItReplaces) {
     EXPECT_EQ(Contents("linked-store"), Stored(FirstStartStore()));
 }
 
-// A FIFO, a socket or a device is refused as a folder is, and nothing waits on it: set aside unread when
-// loaded, never written over.
-TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreSetAsideAndNeverWrittenWithoutWaiting) {
+// A FIFO, a socket or a device is refused as a folder is, and nothing waits on it: left unread where it is
+// when loaded, never written over.
+TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreLeftAloneAndNeverWrittenWithoutWaiting) {
     FailIfStuck guard;
     const fs::path place = folder.Child(kPreferenceFileName).path();
     for (SpecialItem kind : kSpecialItems) {
@@ -345,9 +379,9 @@ TEST_F(PreferenceFileTest, ItemsThatAreNotFilesAreSetAsideAndNeverWrittenWithout
         EXPECT_EQ(load.outcome, PreferenceLoad::Outcome::Unreadable);
         EXPECT_TRUE(load.error) << "no reason given";
         EXPECT_EQ(Stored(store), Stored(NewStore()));
-        EXPECT_EQ(Names(), std::vector<std::string>{"Quillobanks2prefs.damaged"});
-        EXPECT_TRUE(IsSpecialItem(kind, folder.Child("Quillobanks2prefs.damaged").path()));
-        fs::remove(folder.Child("Quillobanks2prefs.damaged").path());
+        EXPECT_EQ(Names(), std::vector<std::string>{kPreferenceFileName});
+        EXPECT_TRUE(IsSpecialItem(kind, place));
+        fs::remove(place);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     void openDocument(const std::string& path, OpeningFailed failed) override;
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
-    StoreOwnership ownStoreNow() override { return storeOwnership; }
+    StoreOwnership ownStoreNow() override { return ownership ? ownership() : storeOwnership; }
 
     HeadlessWindowRecord& record(const Window& window) { return windows_[&window]; }
 
@@ -72,8 +72,9 @@ public:
     // Answers to the next questions, first in first used; an unexpected question fails the test.
     std::deque<DialogScript> dialogAnswers;
     std::deque<ColorScript> colorAnswers;
-    // What the store's lock says at each write.
+    // What the store's lock says at each write; `ownership`, when set, answers instead, call by call.
     StoreOwnership storeOwnership;
+    std::function<StoreOwnership()> ownership;
     // Runs while an alert is up, to see what is behind it.
     std::function<void(const std::string&)> whileAlertUp;
 

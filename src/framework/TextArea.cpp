@@ -15,9 +15,8 @@ TextArea::TextArea(Window& window, std::string name) : Control(window, std::move
     });
 }
 
-std::size_t TextArea::RoomForEdit(std::size_t replaced) const {
+std::size_t TextArea::RoomBeside(std::size_t kept) const {
     if (!MostBytes) return std::numeric_limits<std::size_t>::max();
     const std::size_t most = MostBytes();
-    const std::size_t kept = Text->size() - std::min(replaced, Text->size());
     return most - std::min(most, kept);
 }

@@ -38,8 +38,8 @@ public:
     std::function<std::size_t()> MostBytes;
     std::function<void()> EditCut;
 
-    // How many bytes a user's edit may bring in place of `replaced` bytes of Text.
-    std::size_t RoomForEdit(std::size_t replaced) const;
+    // How many bytes a user's edit may bring beside the `kept` bytes of the text that it leaves.
+    std::size_t RoomBeside(std::size_t kept) const;
 
     bool takesPointer() const override { return true; }
 };

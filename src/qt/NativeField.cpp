@@ -42,7 +42,11 @@ NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner),
     if (area.Multiline) {
         auto* edit = new DocumentField(&owner);
         connect(edit, &QPlainTextEdit::textChanged, this, [this] { edited(); });
-        edit->keepWithin([this](const QString& typed) { return fittingAtSelection(typed); });
+        // A move inside the field takes its text away before it brings it back, and the model hears of both
+        // only once the move is made: the room is counted on what the field shows.
+        edit->keepWithin([this](const QString& typed) {
+            return fittingAtSelection(typed, editedText(held_, kind(), heldByField()));
+        });
         edit->viewport()->installEventFilter(this);
         field_ = edit;
     } else {
@@ -146,25 +150,26 @@ void NativeField::edited() {
     deliver([&] { area->Text = text; });
 }
 
-// What of `typed`, brought in place of what the field shows from `from` to `to`, the model's bound has room
-// for; the user is told when that is not all of it.
-QString NativeField::fitting(const QString& typed, qsizetype from, qsizetype to) {
+// What of `typed`, brought in place of what `shown` holds from field position `from` to `to`, the model's
+// bound has room for; the user is told when that is not all of it.
+QString NativeField::fitting(const QString& typed, const std::string& shown, qsizetype from, qsizetype to) {
     if (typed.isEmpty() || !area_ || !area_->MostBytes) return typed;
-    const std::size_t replaced = heldBytes(held_, kind(), from, to);
-    const std::size_t room = guarded([&] { return area_->RoomForEdit(replaced); });
+    const std::size_t left = shown.size() - heldBytes(shown, kind(), from, to);
+    const std::size_t room = guarded([&] { return area_->RoomBeside(left); });
     QString kept = fittingPart(typed, room);
     if (kept.size() < typed.size()) tellCut();
     return kept;
 }
 
-QString NativeField::fittingAtSelection(const QString& typed) {
+// At the selection of the field that shows `shown`.
+QString NativeField::fittingAtSelection(const QString& typed, const std::string& shown) {
     if (auto* edit = qobject_cast<QPlainTextEdit*>(field_)) {
         const QTextCursor selection = edit->textCursor();
-        return fitting(typed, selection.selectionStart(), selection.selectionEnd());
+        return fitting(typed, shown, selection.selectionStart(), selection.selectionEnd());
     }
     const auto* line = static_cast<QLineEdit*>(field_.data());
-    if (!line->hasSelectedText()) return fitting(typed, line->cursorPosition(), line->cursorPosition());
-    return fitting(typed, line->selectionStart(), line->selectionEnd());
+    if (!line->hasSelectedText()) return fitting(typed, shown, line->cursorPosition(), line->cursorPosition());
+    return fitting(typed, shown, line->selectionStart(), line->selectionEnd());
 }
 
 // The line edit's pastes and drops are seen only once made: one past the bound is undone, and what fits of
@@ -182,7 +187,7 @@ bool NativeField::lineEditFits(const QString& now, int cursor) {
     while (same < shorter && before[same] == now[same])
         ++same;
     const QString typed = now.sliced(same, now.size() - sameAtEnd - same);
-    const QString kept = fitting(typed, same, before.size() - sameAtEnd);
+    const QString kept = fitting(typed, held_, same, before.size() - sameAtEnd);
     if (kept.size() == typed.size()) return true;
     if (!kept.isEmpty())
         QMetaObject::invokeMethod(
@@ -238,12 +243,12 @@ bool NativeField::eventFilter(QObject* watched, QEvent* event) {
         if (!alive || !area_ || area_->ReadOnly) return false;
         // A key that does not fit is refused whole.
         const QString typed = keyInsertion(key, kind() == FieldKind::Document, area_->AcceptTabs);
-        return fittingAtSelection(typed).size() < typed.size();
+        return fittingAtSelection(typed, held_).size() < typed.size();
     }
     case QEvent::InputMethod: {
         auto& input = *static_cast<QInputMethodEvent*>(event);
         if (area_->ReadOnly || input.commitString().isEmpty()) return false;
-        const QString kept = fittingAtSelection(input.commitString());
+        const QString kept = fittingAtSelection(input.commitString(), held_);
         if (kept.size() < input.commitString().size())
             input.setCommitString(kept, input.replacementStart(), input.replacementLength());
         return false;

@@ -45,8 +45,8 @@ class NativeField final : public QObject {
     const Label* placeholder() const;
     void showPlaceholder(const Label* label);
     void edited();
-    QString fitting(const QString& typed, qsizetype from, qsizetype to);
-    QString fittingAtSelection(const QString& typed);
+    QString fitting(const QString& typed, const std::string& shown, qsizetype from, qsizetype to);
+    QString fittingAtSelection(const QString& typed, const std::string& shown);
     bool lineEditFits(const QString& now, int cursor);
     void tellCut();
 

@@ -302,6 +302,34 @@ TEST_F(NativeFields, AnEditPastTheBoundKeepsWhatFitsOfItWhereItIsMade) {
     }
 }
 
+// Qt moves a text dragged inside the field in one edit that takes it away before it brings it back, and the
+// field tells of the change only once both are made: a full field keeps all that it moves.
+TEST_F(NativeFields, AMoveInsideAFullTextFieldKeepsAllThatItMoves) {
+    SampleEditor& editor = shownEditor();
+    int cuts = 0;
+    editor.text->MostBytes = [] { return std::size_t{6}; };
+    editor.text->EditCut = [&] { ++cuts; };
+    editor.text->Text = "abcdef";
+    QPlainTextEdit* field = textField(editor);
+    QTextCursor move(field->document());
+    move.beginEditBlock();
+    QTextCursor dragged(field->document());
+    dragged.setPosition(1);
+    dragged.setPosition(3, QTextCursor::KeepAnchor);
+    dragged.removeSelectedText();
+    QTextCursor dropped(field->document());
+    dropped.setPosition(2);
+    field->setTextCursor(dropped);
+    QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+    field->paste();
+    move.endEditBlock();
+    settle(20);
+    EXPECT_EQ(editor.text->Text.get(), "adbcef");
+    EXPECT_EQ(cuts, 0) << "told of a cut";
+    editor.text->MostBytes = nullptr;
+    editor.text->EditCut = nullptr;
+}
+
 // A hash's digits, one after the other; with `blanks`, every eighth is a blank instead.
 std::string hexDigits(std::size_t size, bool blanks) {
     std::string text(size, '0');

@@ -64,10 +64,10 @@ int Application::run(const std::function<void()>& makeDefaultWindow) {
     platform().runEventLoop();
     loopWatch.runningIn = 0;
     Runtime::instance().tearDown();
-    return 0;
+    return status_;
 }
 
-void Application::Quit() {
+void Application::Quit(int status) {
     if (quitting_) return;
     quitting_ = true;
     if (Event_CancelClose()) {
@@ -83,6 +83,7 @@ void Application::Quit() {
             return;
         }
     }
+    status_ = status;
     platform().exitEventLoop();
 }
 

@@ -40,11 +40,14 @@ public:
     }
 
     void AddMenuHandler(const std::string& itemName, MenuHandler handler);
-    // Closes every window through its CancelClose and Close; a refusal stops the quit.
-    void Quit();
+    // Closes every window through its CancelClose and Close; a refusal stops the quit. `status` is the
+    // program's exit status once it has quit.
+    void Quit(int status = 0);
+    int status() const { return status_; }
     bool quitting() const { return quitting_; }
 
-    // Start-up, the event loop until quit, then every window released; the program's main.
+    // Start-up, the event loop until quit, then every window released; the program's main, which returns the
+    // status of the quit.
     int run(const std::function<void()>& makeDefaultWindow);
 
     // Framework side: the start-up up to the loop, and what the platform reports.
@@ -69,6 +72,7 @@ private:
     static Application* current_;
     std::map<std::string, MenuHandler> menuHandlers_;
     bool quitting_ = false;
+    int status_ = 0;
     bool sessionEnding_ = false;
     bool active_ = false;
 };

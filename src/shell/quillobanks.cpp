@@ -42,7 +42,7 @@ void quillobanks::Event_Open() {
     FPR& palette = FPR::instance();
     // The user was told at the load; the palette was never shown.
     if (palette.fichiernonlu) {
-        Quit();
+        Quit(1);
         return;
     }
     ActiverApp({"quillobanks"});

@@ -87,6 +87,7 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
     }
     EXPECT_FALSE(shownBehind) << "the palette shows behind the alert";
     EXPECT_TRUE(h().platform().loopExited);
+    EXPECT_EQ(app->status(), 1);
     EXPECT_EQ(FPR::ifOpen(), nullptr);
     EXPECT_EQ(FAccueil::ifOpen(), nullptr);
     ASSERT_EQ(h().platform().alerts.size(), 1u);

@@ -117,6 +117,10 @@ public:
     virtual void installMenuBar(MenuBar& menuBar) = 0;
     // Made sure of just before each write: the lock is made again where it was deleted.
     virtual StoreOwnership ownStoreNow() = 0;
+    // This copy ends once the user is told why, writing nothing: what only a copy that goes on needs (later
+    // starts reaching it, a deleted lock made again) is given up with its descriptors, so that the alert can
+    // be drawn where none were left. The lock stays held to the end: no other copy takes the store meanwhile.
+    virtual void windDown() = 0;
 };
 
 // The platform the running program uses; installed once before anything else.

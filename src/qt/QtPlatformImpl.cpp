@@ -247,3 +247,7 @@ StoreOwnership QtPlatform::ownStoreNow() {
     }
     return {StoreOwnership::State::LockUnavailable, soleInstance_->lock().unavailable()};
 }
+
+void QtPlatform::windDown() {
+    if (soleInstance_) soleInstance_->windDown();
+}

@@ -51,6 +51,7 @@ class QtPlatform final : public Platform {
     void standardEditAction(const std::string& itemName) override;
     void installMenuBar(MenuBar& menuBar) override;
     StoreOwnership ownStoreNow() override;
+    void windDown() override;
 
     // See settleOnDesktop in QtPlatform.h.
     DesktopStart settleOnDesktop(const std::string& name, const std::shared_ptr<Picture>& icon,

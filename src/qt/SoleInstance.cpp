@@ -137,8 +137,9 @@ SoleInstance::SoleInstance(std::unique_ptr<OwnerLock> owner, QString name, std::
     server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     listen();
     QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { takeLaunches(); });
-    folder_.addPath(QFile::decodeName(owner_->folder().c_str()));
-    QObject::connect(&folder_, &QFileSystemWatcher::directoryChanged, &server_, [this] { keepReachable(); });
+    folder_->addPath(QFile::decodeName(owner_->folder().c_str()));
+    QObject::connect(folder_.get(), &QFileSystemWatcher::directoryChanged, &server_,
+                     [this] { keepReachable(); });
     QObject::connect(&check_, &QTimer::timeout, &server_, [this] { keepReachable(); });
     check_.start(kReachableCheckedEveryMs);
 }
@@ -176,13 +177,20 @@ OwnerLock::Taken SoleInstance::ownStoreNow() {
     return kept;
 }
 
+void SoleInstance::windDown() {
+    check_.stop();
+    // The watch's descriptor goes only with the watcher.
+    folder_.reset();
+    server_.close();
+}
+
 void SoleInstance::keepReachable() {
     if (!ownsStore_) return;
     if (!server_.isListening()) listen();
     ownStoreNow();
     // A folder made again is watched anew.
     const QString folder = QFile::decodeName(owner_->folder().c_str());
-    if (!folder_.directories().contains(folder)) folder_.addPath(folder);
+    if (!folder_->directories().contains(folder)) folder_->addPath(folder);
 }
 
 void SoleInstance::tellWhetherReachable() {

@@ -61,6 +61,9 @@ class SoleInstance {
     // this one must write it no more, so that neither erases what the other wrote. Unavailable while the
     // lock cannot be made again: `lock()` says why.
     OwnerLock::Taken ownStoreNow();
+    // For a copy that ends without writing: later starts no longer reach it, and a deleted lock is not made
+    // again; the socket and the folder's watch give their descriptors back. The lock stays held.
+    void windDown();
     const OwnerLock& lock() const { return *owner_; }
 
   private:
@@ -87,6 +90,6 @@ class SoleInstance {
     QString listenFailure_;
     // The lock's folder, watched so that a deleted lock is made again at once; the timer catches what the
     // watch cannot see (the folder itself deleted and made again).
-    QFileSystemWatcher folder_;
+    std::unique_ptr<QFileSystemWatcher> folder_ = std::make_unique<QFileSystemWatcher>();
     QTimer check_;
 };

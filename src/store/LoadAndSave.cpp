@@ -41,6 +41,8 @@ void FPR::Chargercontenu() {
         std::cerr << "Quillobanks: " << load.path.string() << " cannot be read, " << load.error.message()
                   << "; left in place, nothing written\n";
         fichiernonlu = true;
+        // The alert needs descriptors of its own, and the file may have found none left.
+        platform().windDown();
         MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() +
                ")");
         return;

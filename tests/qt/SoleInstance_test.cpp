@@ -1,6 +1,7 @@
 #include "LaterLaunch.h"
 #include "QtSession.h"
 #include "qt/SoleInstance.h"
+#include "support/NoDescriptorLeft.h"
 #include "support/NoPermissionBypass.h"
 #include "support/ScopedMount.h"
 #include "support/ScopedVariable.h"
@@ -549,6 +550,26 @@ TEST(SoleInstance, ManyConnectionsAtOnceLeaveTheCopyItsDescriptors) {
         if (fd >= 0) close(fd);
     EXPECT_GT(connected, static_cast<int>(kSpare)) << "too few connections to show anything";
     EXPECT_TRUE(ownOpened) << "the connections used up the copy's descriptors";
+}
+
+// A copy that ends without writing gives back what only a copy that goes on needs: where no descriptor was
+// left, the two of its socket and its folder's watch can be opened again. The lock stays held meanwhile.
+TEST(SoleInstance, WindingDownGivesBackItsDescriptorsAndKeepsTheLock) {
+    auto running = claim();
+    ASSERT_EQ(running.outcome, Outcome::Running);
+    {
+        NoDescriptorLeft none;
+        ASSERT_TRUE(none.held());
+        running.instance->windDown();
+        const int first = open("/", O_RDONLY | O_CLOEXEC);
+        const int second = open("/", O_RDONLY | O_CLOEXEC);
+        EXPECT_GE(first, 0);
+        EXPECT_GE(second, 0);
+        close(first);
+        close(second);
+    }
+    OwnerLock other(testStoreFile());
+    EXPECT_EQ(other.Take(), OwnerLock::Taken::HeldElsewhere);
 }
 
 } // namespace

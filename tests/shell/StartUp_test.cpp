@@ -74,9 +74,11 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
     harness.emplace();
     // The alert takes the focus: the program becomes active behind it.
     bool shownBehind = true;
+    bool woundDownBefore = false;
     h().platform().whileAlertUp = [&](const std::string&) {
         app->activated();
         shownBehind = FPR::instance().Visible;
+        woundDownBefore = h().platform().woundDown;
     };
     {
         NoPermissionBypass asTheUser;
@@ -86,6 +88,8 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
         h().turn();
     }
     EXPECT_FALSE(shownBehind) << "the palette shows behind the alert";
+    // The file may have found no descriptor left, and the alert needs some.
+    EXPECT_TRUE(woundDownBefore) << "the alert came before the copy gave up what it no longer needs";
     EXPECT_TRUE(h().platform().loopExited);
     EXPECT_EQ(app->status(), 1);
     EXPECT_EQ(FPR::ifOpen(), nullptr);

@@ -58,6 +58,7 @@ public:
     void standardEditAction(const std::string& itemName) override { editActions.push_back(itemName); }
     void installMenuBar(MenuBar& bar) override { menuBar = &bar; }
     StoreOwnership ownStoreNow() override { return ownership ? ownership() : storeOwnership; }
+    void windDown() override { woundDown = true; }
 
     HeadlessWindowRecord& record(const Window& window) { return windows_[&window]; }
 
@@ -80,6 +81,7 @@ public:
 
     // What the program did.
     bool loopExited = false;
+    bool woundDown = false;
     int beeps = 0;
     std::optional<std::string> clipboard;
     std::vector<DialogRequest> dialogs;

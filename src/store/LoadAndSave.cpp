@@ -43,8 +43,12 @@ void FPR::Chargercontenu() {
         fichiernonlu = true;
         // The alert needs descriptors of its own, and the file may have found none left.
         platform().windDown();
+        // A quit asked from outside meanwhile would close the palette under its own loading: it waits, as
+        // during a question, for the application's Open, which ends the program.
+        msgencours = true;
         MsgBox(Langues::LMSGFichierIllisible() + "\r\r" + load.error.message() + " (" + load.path.string() +
                ")");
+        msgencours = false;
         return;
     }
     if (load.outcome == PreferenceLoad::Outcome::NoFile) {

@@ -75,10 +75,14 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
     // The alert takes the focus: the program becomes active behind it.
     bool shownBehind = true;
     bool woundDownBefore = false;
+    // A quit asked from outside meanwhile (SIGTERM) must not close the palette under its own loading.
+    bool openAfterAQuit = false;
     h().platform().whileAlertUp = [&](const std::string&) {
         app->activated();
         shownBehind = FPR::instance().Visible;
         woundDownBefore = h().platform().woundDown;
+        h().appleEvent("aevt", "quit");
+        openAfterAQuit = FPR::ifOpen() != nullptr;
     };
     {
         NoPermissionBypass asTheUser;
@@ -90,6 +94,7 @@ TEST_F(StartUp, AStoreThatCannotBeReadEndsTheProgramWithoutWritingAnything) {
     EXPECT_FALSE(shownBehind) << "the palette shows behind the alert";
     // The file may have found no descriptor left, and the alert needs some.
     EXPECT_TRUE(woundDownBefore) << "the alert came before the copy gave up what it no longer needs";
+    EXPECT_TRUE(openAfterAQuit) << "a quit request closed the palette while it was loading";
     EXPECT_TRUE(h().platform().loopExited);
     EXPECT_EQ(app->status(), 1);
     EXPECT_EQ(FPR::ifOpen(), nullptr);

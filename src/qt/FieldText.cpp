@@ -48,8 +48,7 @@ QString fieldText(const std::string& text, FieldKind kind) {
     return shown;
 }
 
-std::string editedText(const std::string& held, FieldKind kind, const QString& now) {
-    const QString before = fieldText(held, kind);
+FieldChange changeBetween(const QString& before, const QString& now) {
     const qsizetype shorter = std::min(before.size(), now.size());
     qsizetype same = 0;
     while (same < shorter && before[same] == now[same])
@@ -57,6 +56,12 @@ std::string editedText(const std::string& held, FieldKind kind, const QString& n
     qsizetype sameAtEnd = 0;
     while (sameAtEnd < shorter - same && before[before.size() - 1 - sameAtEnd] == now[now.size() - 1 - sameAtEnd])
         ++sameAtEnd;
+    return {same, sameAtEnd};
+}
+
+std::string editedText(const std::string& held, FieldKind kind, const QString& now) {
+    const QString before = fieldText(held, kind);
+    const auto [same, sameAtEnd] = changeBetween(before, now);
 
     // The changed span, widened to whole pieces of the held text.
     std::size_t headBytes = 0, tailBytes = held.size();

@@ -15,6 +15,14 @@ enum class FieldKind { SingleLine, Document };
 
 QString fieldText(const std::string& text, FieldKind kind);
 
+// Where `now` differs from `before`: what stands from `same` to `before.size() - sameAtEnd` in `before` stands
+// from `same` to `now.size() - sameAtEnd` in `now`, and the rest is the same.
+struct FieldChange {
+    qsizetype same;
+    qsizetype sameAtEnd;
+};
+FieldChange changeBetween(const QString& before, const QString& now);
+
 // The program's text once the user changed the field that showed `held` so that it now holds `now`.
 std::string editedText(const std::string& held, FieldKind kind, const QString& now);
 

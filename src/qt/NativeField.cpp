@@ -19,7 +19,6 @@
 #include <QTextDocument>
 #include <QValidator>
 
-#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -27,10 +26,10 @@ namespace {
 // A line edit undoes an edit that its validator finds invalid, and keeps no trace of it for Undo.
 class LineCheck final : public QValidator {
   public:
-    using Fits = std::function<bool(const QString& now, int cursor)>;
+    using Fits = std::function<bool(const QString& now)>;
     LineCheck(QObject* parent, Fits fits) : QValidator(parent), fits_(std::move(fits)) {}
-    State validate(QString& input, int& cursor) const override {
-        return fits_(input, cursor) ? Acceptable : Invalid;
+    State validate(QString& input, int&) const override {
+        return fits_(input) ? Acceptable : Invalid;
     }
 
   private:
@@ -53,7 +52,7 @@ NativeField::NativeField(TextArea& area, WindowWidget& owner) : QObject(&owner),
         auto* edit = new QLineEdit(&owner);
         connect(edit, &QLineEdit::textChanged, this, [this] { edited(); });
         edit->setValidator(new LineCheck(
-            edit, [this](const QString& now, int cursor) { return lineEditFits(now, cursor); }));
+            edit, [this](const QString& now) { return lineEditFits(now); }));
         field_ = edit;
     }
     field_->installEventFilter(this);
@@ -174,18 +173,11 @@ QString NativeField::fittingAtSelection(const QString& typed, const std::string&
 
 // The line edit's pastes and drops are seen only once made: one past the bound is undone, and what fits of
 // what it brought is typed in its place.
-bool NativeField::lineEditFits(const QString& now, int cursor) {
+bool NativeField::lineEditFits(const QString& now) {
     if (showing_ || !area_ || !area_->MostBytes) return true;
+    // The span the model will take as edited.
     const QString before = fieldText(held_, FieldKind::SingleLine);
-    // What follows the cursor was there before the edit.
-    const qsizetype after = std::min(now.size() - cursor, before.size());
-    qsizetype sameAtEnd = 0;
-    while (sameAtEnd < after && before[before.size() - 1 - sameAtEnd] == now[now.size() - 1 - sameAtEnd])
-        ++sameAtEnd;
-    const qsizetype shorter = std::min(before.size(), now.size()) - sameAtEnd;
-    qsizetype same = 0;
-    while (same < shorter && before[same] == now[same])
-        ++same;
+    const auto [same, sameAtEnd] = changeBetween(before, now);
     const QString typed = now.sliced(same, now.size() - sameAtEnd - same);
     const QString kept = fitting(typed, held_, same, before.size() - sameAtEnd);
     if (kept.size() == typed.size()) return true;

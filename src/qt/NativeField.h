@@ -47,7 +47,7 @@ class NativeField final : public QObject {
     void edited();
     QString fitting(const QString& typed, const std::string& shown, qsizetype from, qsizetype to);
     QString fittingAtSelection(const QString& typed, const std::string& shown);
-    bool lineEditFits(const QString& now, int cursor);
+    bool lineEditFits(const QString& now);
     void tellCut();
 
     TextArea* area_;

@@ -106,17 +106,11 @@ PreferenceSave SavePreferenceFile(const FolderItem& folder, const PlateStore& st
         std::error_code ec;
         std::filesystem::create_directories(folder.path(), ec);
         FileStamp written;
-        bool withheld = false;
-        const auto mayReplace = [&] {
-            withheld = stillOwned && !stillOwned();
-            return !withheld;
-        };
-        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written,
-                            mayReplace)) {
+        if (WriteFileSafely(*file, EncodePreferences(store), SafeWriteCalls::System(), &written, stillOwned)) {
             if (known != nullptr) *known = written;
             return {};
         }
-        if (withheld) return {PreferenceSave::Outcome::Withheld, {}, file->path(), hadFile};
+        if (errno == ECANCELED) return {PreferenceSave::Outcome::Withheld, {}, file->path(), hadFile};
     } catch (const std::bad_alloc&) {
         errno = ENOMEM;
     }
